@@ -1,0 +1,149 @@
+#include "base/NumberFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace numfmt {
+namespace {
+
+// Right-justifies buf[0, len) in a field of width blanks, as printf does.
+std::size_t PadLeft(char* buf, std::size_t len, int width)
+{
+    if (width <= 0 || static_cast<std::size_t>(width) <= len)
+        return len;
+    const std::size_t w = std::min<std::size_t>(static_cast<std::size_t>(width), kMaxChars - 1);
+    if (w <= len)
+        return len;
+    std::memmove(buf + (w - len), buf, len);
+    std::memset(buf, ' ', w - len);
+    return w;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::size_t SkipSpace(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    return i;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if ((text[i] | 0x20) != prefix[i])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t FormatInt(char* buf, int64_t value, int width)
+{
+    const auto r = std::to_chars(buf, buf + kMaxChars, value);
+    return PadLeft(buf, static_cast<std::size_t>(r.ptr - buf), width);
+}
+
+std::size_t FormatUInt(char* buf, uint64_t value, int width)
+{
+    const auto r = std::to_chars(buf, buf + kMaxChars, value);
+    return PadLeft(buf, static_cast<std::size_t>(r.ptr - buf), width);
+}
+
+std::size_t FormatFixed(char* buf, double value, int precision, int width)
+{
+    precision = std::clamp(precision, 0, 255);
+    std::size_t len = 0;
+    if (std::isnan(value)) {
+        const char* text = std::signbit(value) ? "-nan" : "nan";
+        len = std::strlen(text);
+        std::memcpy(buf, text, len);
+    } else {
+        const auto r = std::to_chars(buf, buf + kMaxChars, value, std::chars_format::fixed, precision);
+        len = static_cast<std::size_t>(r.ptr - buf);
+    }
+    return PadLeft(buf, len, width);
+}
+
+std::string Int(int64_t value, int width)
+{
+    char buf[kMaxChars];
+    return std::string(buf, FormatInt(buf, value, width));
+}
+
+std::string UInt(uint64_t value, int width)
+{
+    char buf[kMaxChars];
+    return std::string(buf, FormatUInt(buf, value, width));
+}
+
+std::string Fixed(double value, int precision, int width)
+{
+    char buf[kMaxChars];
+    return std::string(buf, FormatFixed(buf, value, precision, width));
+}
+
+double ParseDouble(std::string_view text)
+{
+    std::size_t i = SkipSpace(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::string_view rest = text.substr(i);
+    double value = 0.0;
+    if (StartsWithNoCase(rest, "0x")) {
+        const auto r = std::from_chars(rest.data() + 2, rest.data() + rest.size(), value,
+                                       std::chars_format::hex);
+        if (r.ec == std::errc::invalid_argument)
+            value = 0.0;
+    } else if (StartsWithNoCase(rest, "inf")) {
+        value = HUGE_VAL;
+    } else if (StartsWithNoCase(rest, "nan")) {
+        value = std::nan("");
+    } else {
+        const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), value,
+                                       std::chars_format::general);
+        if (r.ec == std::errc::invalid_argument)
+            value = 0.0;
+        else if (r.ec == std::errc::result_out_of_range) {
+            // from_chars leaves the value alone here; strtod gives HUGE_VAL or 0.
+            const std::string_view matched(rest.data(), static_cast<std::size_t>(r.ptr - rest.data()));
+            const std::size_t e = matched.find_first_of("eE");
+            const bool tiny = e != std::string_view::npos && e + 1 < matched.size() && matched[e + 1] == '-';
+            value = tiny ? 0.0 : HUGE_VAL;
+        }
+    }
+    return negative ? -value : value;
+}
+
+int ParseInt(std::string_view text)
+{
+    std::size_t i = SkipSpace(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<int64_t>(INT_MAX) + 1)
+            value = static_cast<int64_t>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace numfmt

@@ -1,0 +1,133 @@
+#include "base/TextSink.h"
+
+#include "base/NumberFormat.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+constexpr std::size_t kBufferSize = 1 << 16;
+}
+
+CTextSink::CTextSink() : m_buffer(kBufferSize) {}
+
+void CTextSink::Append(const char* data, std::size_t size)
+{
+    m_nBytes += size;
+    while (size > 0) {
+        if (m_nUsed == m_buffer.size())
+            Flush();
+        const std::size_t n = std::min(size, m_buffer.size() - m_nUsed);
+        std::memcpy(m_buffer.data() + m_nUsed, data, n);
+        m_nUsed += n;
+        data += n;
+        size -= n;
+    }
+}
+
+void CTextSink::Write(std::string_view text)
+{
+    while (!text.empty()) {
+        const auto* nl = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+        if (!nl) {
+            Append(text.data(), text.size());
+            return;
+        }
+        Append(text.data(), static_cast<std::size_t>(nl - text.data()));
+        Append("\r\n", 2);
+        text.remove_prefix(static_cast<std::size_t>(nl - text.data()) + 1);
+    }
+}
+
+void CTextSink::Write(char c)
+{
+    if (c == '\n')
+        Append("\r\n", 2);
+    else
+        Append(&c, 1);
+}
+
+void CTextSink::WriteField(std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            Append(text.data() + start, i - start);
+            Append(" ", 1);
+            start = i + 1;
+        }
+    }
+    Append(text.data() + start, text.size() - start);
+}
+
+void CTextSink::WriteInt(int64_t value, int width)
+{
+    char buf[numfmt::kMaxChars];
+    Append(buf, numfmt::FormatInt(buf, value, width));
+}
+
+void CTextSink::WriteUInt(uint64_t value, int width)
+{
+    char buf[numfmt::kMaxChars];
+    Append(buf, numfmt::FormatUInt(buf, value, width));
+}
+
+void CTextSink::WriteFixed(double value, int precision, int width)
+{
+    char buf[numfmt::kMaxChars];
+    Append(buf, numfmt::FormatFixed(buf, value, precision, width));
+}
+
+bool CTextSink::Flush()
+{
+    if (m_nUsed > 0 && m_nError == 0)
+        m_nError = WriteBytes(m_buffer.data(), m_nUsed);
+    m_nUsed = 0;
+    return m_nError == 0;
+}
+
+CFileTextSink::~CFileTextSink()
+{
+    Close();
+}
+
+int CFileTextSink::Open(const std::string& path)
+{
+    Close();
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return m_fd < 0 ? errno : 0;
+}
+
+int CFileTextSink::Close()
+{
+    if (m_fd < 0)
+        return Error();
+    Flush();
+    const int fd = m_fd;
+    m_fd = -1;
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    return Error() != 0 ? Error() : closeError;
+}
+
+int CFileTextSink::WriteBytes(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int CStringTextSink::WriteBytes(const char* data, std::size_t size)
+{
+    m_text.append(data, size);
+    return 0;
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "shell/Settings.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class Ui;
+
+// The application object: holder of every option setting and of the state documents
+// and the shell share. Framework-free; the wx application owns one.
+class CTavix2App {
+public:
+    explicit CTavix2App(Ui& ui);
+
+    Ui& GetUi() { return m_ui; }
+
+    // Settings store (Tavix2.conf): loaded once at start, saved once at exit.
+    void LoadSettings();
+    void SaveSettings();
+
+    static void CopyDstSettings(const DstExportSettings* src, DstExportSettings* dst);
+    static void CopyTextSettings(const TextExportSettings* src, TextExportSettings* dst);
+    static void CopyC3dSelection(const C3dSelectionSettings* src, C3dSelectionSettings* dst);
+    static void CopySelection(const SelectionSettings* src, SelectionSettings* dst);
+    static void CopyMacSelection(const MacSelectionSettings* src, MacSelectionSettings* dst);
+
+    // Box first (when asked), then one line appended to the log file (when asked and
+    // logging is on). Errors pass (text, true, true); information lines pass
+    // (text, false, m_bLogErrorOnly == 0).
+    void LogMessage(const std::string& message, bool showBox, bool writeLog);
+
+    // Splits at every comma; no trimming; empty parts kept (n commas give n + 1 parts).
+    static void ParseCommaList(const std::string& text, std::vector<std::string>& parts);
+
+    // The recent-file list from the most recent on (at most 12, stops at an empty entry).
+    void GetRecentFiles(std::vector<std::string>& files) const;
+
+    // VDO label file tavix2.ini.
+    void LoadVdoLabels();
+    void LoadVdoExtra();
+    void WriteVdoLabels(class CTextSink& file) const;
+    void WriteVdoExtra(class CTextSink& file) const;
+
+    int m_bBatchRunning = 0;
+    std::string m_strDstHeader;  // "#!DST-2.0 Data file created by Tavix2 2.560\n"
+    std::string m_strIniPath;
+    std::vector<std::string> m_arrVdoLabels;
+    std::vector<std::string> m_arrVdoNewLabels;
+    std::vector<std::string> m_arrVdoExtra;
+    int m_bLog = 0;
+    std::string m_strLogFile;
+    int m_bLogErrorOnly = 0;
+    std::vector<std::string> m_arrDelimiters;      // ",", " ", "\t"
+    std::vector<std::string> m_arrDelimiterNames;  // "Comma", "Space", "Tab"
+    uint8_t m_nExportTo = 0;  // 0 DST, 1 delimited text
+    DstExportSettings m_dstExport;
+    TextExportSettings m_textExport;
+    C3dSelectionSettings m_c3dSelection;
+    SelectionSettings m_vadSelection;
+    SelectionSettings m_adcSelection;
+    MacSelectionSettings m_macSelection;
+    SelectionSettings m_codasSelection;
+    SelectionSettings m_btsSelection;
+    std::array<float, 4> m_fAdcRates{50.0f, 59.89f, 60.0f, 200.0f};
+    uint8_t m_nAdcRateIndex = 0;
+    float m_fAdcGenScale = 0.0f;
+    std::map<std::string, std::string> m_mapPellion;  // "Location", "Serial", "Equip", "Res"
+    std::vector<std::string> m_recentFiles;  // "Recent File List" File1..File9, most recent first
+
+private:
+    Ui& m_ui;
+};

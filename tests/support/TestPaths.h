@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+// Locations the tests need: the real sample files (which must be present), the
+// source tree and the built program.
+std::string SamplesDir();
+std::string SamplePath(const std::string& relative);
+std::string SourceDir();
+std::string ProgramPath();
+
+// A fresh directory removed with everything in it when the test ends.
+class CTempDir {
+public:
+    CTempDir();
+    ~CTempDir();
+    CTempDir(const CTempDir&) = delete;
+    CTempDir& operator=(const CTempDir&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
