@@ -1,7 +1,76 @@
-#include <cstdio>
+#include "main/DocumentKinds.h"
+#include "platform/ConsoleUi.h"
+#include "shell/CommandLine.h"
+#include "shell/ConversionRunner.h"
+#include "shell/DocumentKinds.h"
+#include "shell/StartUp.h"
+#include "shell/Tavix2App.h"
 
-int main()
+#include <iostream>
+#include <memory>
+
+#ifdef TAVIX2_HAVE_GUI
+#include "shell/gui/DesktopEntry.h"
+#endif
+
+namespace {
+
+// The Ui of a run that shows no main window: the desktop's message boxes when a display
+// can be opened, else the console.
+std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] int& argc, [[maybe_unused]] char** argv)
 {
-    std::puts("usage: tavix2 [FILE] | DATA,OUTPUT | --convert DATA OUTPUT");
-    return 2;
+#ifdef TAVIX2_HAVE_GUI
+    if (std::unique_ptr<Ui> ui = OpenDesktopUi(argc, argv))
+        return ui;
+#endif
+    return std::make_unique<CConsoleUi>();
+}
+
+// The modes that run without the main window; settings are loaded first and saved on
+// every way out.
+int RunHeadless(const CCommandLine& cmd, const CDocumentKinds& kinds, int& argc, char** argv)
+{
+    const std::unique_ptr<Ui> ui = OpenRunUi(argc, argv);
+    CTavix2App app(*ui);
+    StartUp(app);
+    int status = 2;
+    switch (cmd.m_mode) {
+    case CCommandLine::Mode::Convert:
+        status = RunConversion(app, kinds, cmd.m_strDataPath, cmd.m_strOutputPath);
+        break;
+    case CCommandLine::Mode::Usage:
+        ui->ShowMessage(cmd.m_strMessage);
+        break;
+    case CCommandLine::Mode::Ui:
+        std::cerr << "tavix2: this build has no desktop interface; convert with "
+                     "tavix2 DATA,OUTPUT or tavix2 --convert DATA OUTPUT\n";
+        status = 1;
+        break;
+    default:
+        break;
+    }
+    app.SaveSettings();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const CCommandLine cmd = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (cmd.m_mode == CCommandLine::Mode::Help) {
+        std::cout << kUsageText;
+        return 0;
+    }
+    if (cmd.m_mode == CCommandLine::Mode::BadOption) {
+        std::cerr << "tavix2: " << cmd.m_strMessage << '\n' << kUsageText;
+        return 2;
+    }
+    CDocumentKinds kinds;
+    RegisterDocumentKinds(kinds);
+#ifdef TAVIX2_HAVE_GUI
+    if (cmd.m_mode == CCommandLine::Mode::Ui)
+        return RunDesktop(argc, argv, cmd.m_arrFiles, kinds);
+#endif
+    return RunHeadless(cmd, kinds, argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CSettingsStore;
 class Ui;
 
 // The application object: holder of every option setting and of the state documents
@@ -20,6 +21,28 @@ public:
     // Settings store (Tavix2.conf): loaded once at start, saved once at exit.
     void LoadSettings();
     void SaveSettings();
+    void LoadExportSettings(const CSettingsStore& store);
+    void SaveExportSettings(CSettingsStore& store) const;
+    void LoadC3dSelection(const CSettingsStore& store);
+    void LoadVadSelection(const CSettingsStore& store);
+    void LoadAdcSelection(const CSettingsStore& store);
+    void LoadMacSelection(const CSettingsStore& store);
+    void LoadCodasSelection(const CSettingsStore& store);
+    void LoadBtsSelection(const CSettingsStore& store);
+    void SaveC3dSelection(CSettingsStore& store) const;
+    void SaveVadSelection(CSettingsStore& store) const;
+    void SaveAdcSelection(CSettingsStore& store) const;
+    void SaveMacSelection(CSettingsStore& store) const;
+    void SaveCodasSelection(CSettingsStore& store) const;
+    void SaveBtsSelection(CSettingsStore& store) const;
+
+    // "Recent File List" File1..File9 of the settings store into m_recentFiles and back.
+    // Conversion mode never saves it.
+    void LoadRecentFiles();
+    void SaveRecentFiles() const;
+
+    // Records the program's path as "Exe" in the machine-wide settings; failures are silent.
+    void RegisterExePath();
 
     static void CopyDstSettings(const DstExportSettings* src, DstExportSettings* dst);
     static void CopyTextSettings(const TextExportSettings* src, TextExportSettings* dst);
@@ -43,6 +66,9 @@ public:
     void LoadVdoExtra();
     void WriteVdoLabels(class CTextSink& file) const;
     void WriteVdoExtra(class CTextSink& file) const;
+    // Rewrites tavix2.ini from the lists (temp file and rename). When it cannot be
+    // written the file keeps its old contents, the person is told, and false comes back.
+    bool SaveVdoFile();
 
     int m_bBatchRunning = 0;
     std::string m_strDstHeader;  // "#!DST-2.0 Data file created by Tavix2 2.560\n"

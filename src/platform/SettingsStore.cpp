@@ -1,0 +1,193 @@
+#include "platform/SettingsStore.h"
+
+#include "base/NumberFormat.h"
+#include "platform/UserDirs.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Holds an exclusive lock on the store's lock file while a save rereads and replaces it.
+class CFileLock {
+public:
+    explicit CFileLock(const std::string& path)
+        : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+        if (m_fd >= 0)
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
+    }
+    ~CFileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+bool WriteAll(int fd, const std::string& text)
+{
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A whole decimal number, optional sign; false for anything else or beyond 32 bits.
+bool ParseStoredInt(std::string_view text, int& value)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    if (i == text.size())
+        return false;
+    int64_t n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        n = n * 10 + (text[i] - '0');
+        if (n > static_cast<int64_t>(UINT32_MAX))
+            return false;
+    }
+    if (negative)
+        n = -n;
+    if (n < INT32_MIN)
+        return false;
+    value = static_cast<int32_t>(static_cast<uint32_t>(n));
+    return true;
+}
+
+}  // namespace
+
+std::string EncodeSettingString(std::string_view value)
+{
+    std::string raw = "\"";
+    for (char c : value) {
+        if (c == '\\')
+            raw += "\\\\";
+        else if (c == '\n')
+            raw += "\\n";
+        else if (c == '\r')
+            raw += "\\r";
+        else
+            raw += c;
+    }
+    return raw + "\"";
+}
+
+std::string DecodeSettingString(std::string_view raw)
+{
+    if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"')
+        return StripEnclosingQuotes(raw);
+    raw = raw.substr(1, raw.size() - 2);
+    std::string value;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\' && i + 1 < raw.size()) {
+            const char next = raw[i + 1];
+            if (next == '\\' || next == 'n' || next == 'r') {
+                value += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        value += raw[i];
+    }
+    return value;
+}
+
+CSettingsStore::CSettingsStore(std::string path) : m_strPath(std::move(path))
+{
+    m_doc.Load(m_strPath);
+}
+
+CSettingsStore CSettingsStore::OpenUser()
+{
+    return CSettingsStore(GetUserSettingsPath());
+}
+
+int CSettingsStore::GetInt(std::string_view section, std::string_view key, int def) const
+{
+    const std::string* raw = m_doc.FindRaw(section, key);
+    int value = def;
+    if (raw && ParseStoredInt(StripEnclosingQuotes(*raw), value))
+        return value;
+    return def;
+}
+
+std::string CSettingsStore::GetString(std::string_view section, std::string_view key,
+                                      std::string_view def) const
+{
+    const std::string* raw = m_doc.FindRaw(section, key);
+    return raw ? DecodeSettingString(*raw) : std::string(def);
+}
+
+std::vector<std::string> CSettingsStore::GetKeys(std::string_view section) const
+{
+    return m_doc.Keys(section);
+}
+
+void CSettingsStore::WriteInt(std::string_view section, std::string_view key, int value)
+{
+    WriteRaw(section, key, numfmt::Int(value));
+}
+
+void CSettingsStore::WriteString(std::string_view section, std::string_view key,
+                                 std::string_view value)
+{
+    WriteRaw(section, key, EncodeSettingString(value));
+}
+
+void CSettingsStore::WriteRaw(std::string_view section, std::string_view key, std::string raw)
+{
+    m_doc.SetRaw(section, key, raw);
+    m_pending.push_back({std::string(section), std::string(key), std::move(raw)});
+}
+
+bool CSettingsStore::Save()
+{
+    const std::size_t slash = m_strPath.rfind('/');
+    if (slash != std::string::npos && !EnsureDirectory(m_strPath.substr(0, slash + 1)))
+        return false;
+    CFileLock lock(m_strPath + ".lock");
+    CIniDocument current;
+    current.Load(m_strPath);
+    for (const PendingValue& v : m_pending)
+        current.SetRaw(v.m_strSection, v.m_strKey, v.m_strRaw);
+    if (!WriteFile(current.ToText()))
+        return false;
+    m_doc = std::move(current);
+    m_pending.clear();
+    return true;
+}
+
+bool CSettingsStore::WriteFile(const std::string& text) const
+{
+    std::string temp = m_strPath + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), m_strPath.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}

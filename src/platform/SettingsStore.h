@@ -1,0 +1,54 @@
+#pragma once
+#include "base/IniDocument.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The settings file that stands in for the registry: one [section] per subkey, values
+// named as before. Integers are written as decimal text, strings in double quotes with
+// '\', CR and LF escaped so any bytes survive. The file is read when the store is
+// opened; Save rereads it, replaces only the values written through this store and
+// puts the result in place by temp file and rename, so values another running
+// instance wrote meanwhile are kept.
+class CSettingsStore {
+public:
+    explicit CSettingsStore(std::string path);
+
+    // The per-user store Tavix2.conf.
+    static CSettingsStore OpenUser();
+
+    // A missing value, or one that is not a whole number in the 32-bit range, gives def.
+    // Values up to 4294967295 wrap to negative numbers as 32-bit registry values do.
+    int GetInt(std::string_view section, std::string_view key, int def) const;
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view def = {}) const;
+    // The value names of a section, in file order.
+    std::vector<std::string> GetKeys(std::string_view section) const;
+
+    void WriteInt(std::string_view section, std::string_view key, int value);
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Writes the file; false when it could not be written (the old file is then kept).
+    bool Save();
+
+    const std::string& Path() const { return m_strPath; }
+
+private:
+    struct PendingValue {
+        std::string m_strSection;
+        std::string m_strKey;
+        std::string m_strRaw;
+    };
+
+    void WriteRaw(std::string_view section, std::string_view key, std::string raw);
+    bool WriteFile(const std::string& text) const;
+
+    std::string m_strPath;
+    CIniDocument m_doc;
+    std::vector<PendingValue> m_pending;
+};
+
+// The stored form of a string value, and back.
+std::string EncodeSettingString(std::string_view value);
+std::string DecodeSettingString(std::string_view raw);

@@ -1,0 +1,82 @@
+#include "platform/UserDirs.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+std::string AbsoluteEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string HomeDir()
+{
+    std::string home = AbsoluteEnv("HOME");
+    if (!home.empty())
+        return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return "/tmp";
+}
+
+}  // namespace
+
+std::string GetConfigHome()
+{
+    const std::string dir = AbsoluteEnv("XDG_CONFIG_HOME");
+    return dir.empty() ? HomeDir() + "/.config" : dir;
+}
+
+std::string GetFirstConfigDir()
+{
+    const char* value = std::getenv("XDG_CONFIG_DIRS");
+    std::string_view dirs = value ? value : "";
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view entry = dirs.substr(0, colon);
+        if (!entry.empty() && entry[0] == '/')
+            return std::string(entry);
+        if (colon == std::string_view::npos)
+            break;
+        dirs.remove_prefix(colon + 1);
+    }
+    return "/etc/xdg";
+}
+
+std::string GetUserDataDir()
+{
+    const std::string dir = GetConfigHome() + "/KSV/Tavix2/";
+    EnsureDirectory(dir);
+    return dir;
+}
+
+std::string GetUserSettingsPath()
+{
+    return GetUserDataDir() + "Tavix2.conf";
+}
+
+std::string GetMachineSettingsPath()
+{
+    return GetFirstConfigDir() + "/KSV/Tavix2/Tavix2.conf";
+}
+
+std::string GetProgramDir()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    std::string dir = exe.parent_path().string();
+    return dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
+bool EnsureDirectory(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
+}

@@ -1,0 +1,27 @@
+#include "shell/DocTemplates.h"
+
+#include "base/CommaList.h"
+#include "base/PathFunctions.h"
+
+const std::array<DocTemplate, 7>& GetDocTemplates()
+{
+    static const std::array<DocTemplate, 7> kTemplates{{
+        {DocKind::C3d, 129, "C3d Files (*.c3d)", ".C3D"},
+        {DocKind::Vad, 130, "VAD Files (*.vad)", ".VAD"},
+        {DocKind::Adc, 131, "ADC Files (*.adc)", ".ADC"},
+        {DocKind::Mac, 132, "MAC Files (*.ana)", ".ANA"},
+        {DocKind::CodasDat, 133, "CODAS Files (*.dat)", ".dat"},
+        {DocKind::CodasWdq, 134, "CODAS Files (*.wdq)", ".wdq"},
+        {DocKind::Bts, 135, "BTS Files (*.emg)", ".emg"},
+    }};
+    return kTemplates;
+}
+
+const DocTemplate& ChooseTemplate(const std::string& path)
+{
+    const std::string ext = GetExtFromPath(path);
+    for (const DocTemplate& t : GetDocTemplates())
+        if (EqualsNoCase(ext, t.m_pszExtension))
+            return t;
+    return GetDocTemplates().front();
+}

@@ -1,0 +1,123 @@
+#include "shell/Tavix2App.h"
+
+#include "base/CommaList.h"
+#include "base/Ui.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDirs.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRecentFileCount = 9;
+constexpr std::size_t kMaxRecentFilesShown = 12;
+constexpr const char* kRecentSection = "Recent File List";
+
+// The log line as the text-mode file would store it: every '\n' as CR LF, one line end
+// added.
+std::string LogLineBytes(const std::string& message)
+{
+    std::string bytes;
+    bytes.reserve(message.size() + 2);
+    for (char c : message) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes + "\r\n";
+}
+
+}  // namespace
+
+CTavix2App::CTavix2App(Ui& ui)
+    : m_arrDelimiters{",", " ", "\t"}, m_arrDelimiterNames{"Comma", "Space", "Tab"}, m_ui(ui)
+{
+}
+
+void CTavix2App::CopyDstSettings(const DstExportSettings* src, DstExportSettings* dst)
+{
+    *dst = *src;
+}
+
+void CTavix2App::CopyTextSettings(const TextExportSettings* src, TextExportSettings* dst)
+{
+    *dst = *src;
+}
+
+void CTavix2App::CopyC3dSelection(const C3dSelectionSettings* src, C3dSelectionSettings* dst)
+{
+    *dst = *src;
+}
+
+void CTavix2App::CopySelection(const SelectionSettings* src, SelectionSettings* dst)
+{
+    *dst = *src;
+}
+
+void CTavix2App::CopyMacSelection(const MacSelectionSettings* src, MacSelectionSettings* dst)
+{
+    *dst = *src;
+}
+
+void CTavix2App::LogMessage(const std::string& message, bool showBox, bool writeLog)
+{
+    if (showBox)
+        m_ui.ShowMessage(message);
+    if (!writeLog || m_bLog == 0)
+        return;
+    const int fd = ::open(m_strLogFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    // One write call, so lines of two running programs never interleave.
+    const std::string bytes = LogLineBytes(message);
+    while (::write(fd, bytes.data(), bytes.size()) < 0 && errno == EINTR) {}
+    ::close(fd);
+}
+
+void CTavix2App::ParseCommaList(const std::string& text, std::vector<std::string>& parts)
+{
+    SplitCommaList(text, parts);
+}
+
+void CTavix2App::GetRecentFiles(std::vector<std::string>& files) const
+{
+    files.clear();
+    for (const std::string& path : m_recentFiles) {
+        if (path.empty() || files.size() == kMaxRecentFilesShown)
+            break;
+        files.push_back(path);
+    }
+}
+
+void CTavix2App::LoadRecentFiles()
+{
+    const CSettingsStore store = CSettingsStore::OpenUser();
+    m_recentFiles.clear();
+    for (int i = 1; i <= kRecentFileCount; ++i)
+        m_recentFiles.push_back(store.GetString(kRecentSection, "File" + std::to_string(i)));
+    while (!m_recentFiles.empty() && m_recentFiles.back().empty())
+        m_recentFiles.pop_back();
+}
+
+void CTavix2App::SaveRecentFiles() const
+{
+    CSettingsStore store = CSettingsStore::OpenUser();
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const std::size_t index = static_cast<std::size_t>(i - 1);
+        store.WriteString(kRecentSection, "File" + std::to_string(i),
+                          index < m_recentFiles.size() ? m_recentFiles[index] : std::string());
+    }
+    store.Save();
+}
+
+void CTavix2App::RegisterExePath()
+{
+    const std::string dir = GetProgramDir();
+    if (dir.empty())
+        return;
+    CSettingsStore store(GetMachineSettingsPath());
+    store.WriteString("", "Exe", dir + "tavix2");
+    store.Save();
+}

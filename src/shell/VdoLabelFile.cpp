@@ -1,0 +1,106 @@
+// The VDO label translations and extra lines kept in tavix2.ini.
+#include "shell/Tavix2App.h"
+
+#include "base/CommaList.h"
+#include "base/FileErrorText.h"
+#include "base/IniDocument.h"
+#include "base/TextSink.h"
+#include "base/Ui.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Keys are tried from 1 while below the limit; each key found moves the limit to 51
+// past it, so numbering may have gaps of up to 50.
+constexpr int kFirstLimit = 50;
+constexpr int kLimitStep = 51;
+
+template <class Take>
+void ReadNumberedKeys(const CIniDocument& ini, const char* section, const char* prefix, Take take)
+{
+    int limit = kFirstLimit;
+    for (int i = 1; i < limit; ++i) {
+        const std::string value = ini.GetString(section, prefix + std::to_string(i));
+        if (value.empty())
+            continue;
+        limit = i + kLimitStep;
+        take(value);
+    }
+}
+
+}  // namespace
+
+void CTavix2App::LoadVdoLabels()
+{
+    m_arrVdoLabels.clear();
+    m_arrVdoNewLabels.clear();
+    CIniDocument ini;
+    ini.Load(m_strIniPath);
+    std::vector<std::string> parts;
+    ReadNumberedKeys(ini, "vdolabels", "label", [&](const std::string& value) {
+        SplitCommaList(value, parts);
+        if (parts.size() != 2)
+            return;
+        m_arrVdoLabels.push_back(TrimWhiteSpace(parts[0]));
+        m_arrVdoNewLabels.push_back(TrimWhiteSpace(parts[1]));
+    });
+}
+
+void CTavix2App::LoadVdoExtra()
+{
+    m_arrVdoExtra.clear();
+    CIniDocument ini;
+    ini.Load(m_strIniPath);
+    ReadNumberedKeys(ini, "vdoextra", "extra",
+                     [&](const std::string& value) { m_arrVdoExtra.push_back(TrimWhiteSpace(value)); });
+}
+
+void CTavix2App::WriteVdoLabels(CTextSink& file) const
+{
+    file.Write("[vdolabels]\n");
+    const std::size_t count = std::min(m_arrVdoLabels.size(), m_arrVdoNewLabels.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        file.Write("label" + std::to_string(i + 1) + "=");
+        file.WriteField(m_arrVdoLabels[i]);
+        file.Write(",");
+        file.WriteField(m_arrVdoNewLabels[i]);
+        file.Write("\n");
+    }
+}
+
+void CTavix2App::WriteVdoExtra(CTextSink& file) const
+{
+    file.Write("[vdoextra]\n");
+    for (std::size_t j = 0; j < m_arrVdoExtra.size(); ++j) {
+        file.Write("extra" + std::to_string(j + 1) + "=");
+        file.WriteField(m_arrVdoExtra[j]);
+        file.Write("\n");
+    }
+}
+
+bool CTavix2App::SaveVdoFile()
+{
+    const std::string temp = m_strIniPath + ".new";
+    CFileTextSink file;
+    if (file.Open(temp) != 0) {
+        m_ui.ShowMessage("Could not open " + m_strIniPath + " to write marker information");
+        return false;
+    }
+    WriteVdoLabels(file);
+    WriteVdoExtra(file);
+    int error = file.Close();
+    if (error == 0 && std::rename(temp.c_str(), m_strIniPath.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        LogMessage("ERROR in " + m_strIniPath + " : " +
+                       GetFileErrorText(FileErrorCauseFromErrno(error)),
+                   true, true);
+        return false;
+    }
+    return true;
+}
