@@ -1,0 +1,9 @@
+#pragma once
+#include "c3d/SampleBuffer.h"
+
+// One analog channel: sample s of file frame f (both from 0) at f x samples per
+// frame + s.
+class CAnalog {
+public:
+    CSampleBuffer m_pSamples;
+};

@@ -1,0 +1,196 @@
+#include "c3d/C3d.h"
+
+#include "base/ByteReader.h"
+#include "base/FileErrorText.h"
+#include "base/Ui.h"
+#include "shell/Tavix2App.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The header block and the largest parameter section a header can name
+// (block 255 onwards, 255 blocks long).
+constexpr size_t kBlockSize = 512;
+constexpr size_t kHeadBytes = (254 + 255) * kBlockSize;
+
+const char kTrialRefusal[] =
+    "This file has extra frames defined in the TRIAL group.  \nPlease contact Kestrova, Inc.";
+
+bool ReadFully(int fd, uint64_t offset, uint8_t* dest, size_t count, size_t& got)
+{
+    got = 0;
+    while (got < count) {
+        const ssize_t n = pread(fd, dest + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+CC3d::CC3d(CTavix2App& app) : m_app(app) {}
+
+float CC3d::ConvertDecFloat(const uint8_t* bytes) { return DecodeDecReal(bytes); }
+float CC3d::ConvertMipsFloat(const uint8_t* bytes) { return DecodeMipsReal(bytes); }
+uint16_t CC3d::SwapWord(uint16_t word) { return SwapWordBytes(word); }
+
+uint32_t CC3d::GetFrameCount() const
+{
+    return m_nLastFrame < m_nFirstFrame ? 0u : uint32_t{m_nLastFrame} - m_nFirstFrame + 1u;
+}
+
+void CC3d::Report(const std::string& what) const
+{
+    m_app.LogMessage("ERROR in " + m_strFilePath + " : " + what, true, true);
+}
+
+bool CC3d::ReadC3dFile()
+{
+    if (!OpenFile())
+        return false;
+    const bool ok = ReadContents();
+    CloseFile();
+    if (!ok) {
+        Empty();
+        return false;
+    }
+    m_bLoaded = 1;
+    return true;
+}
+
+bool CC3d::ReadContents()
+{
+    if (!GetFileHeader())
+        return false;
+    GetHeaderEvents();
+    GetParameters();
+    if (!CheckTrialFrames()) {
+        m_app.GetUi().ShowMessage(kTrialRefusal);
+        return false;
+    }
+    return m_bIntFormat ? ReadIntData() : ReadFloatData();
+}
+
+// Only regular files are read; the whole head (header and parameter section) is
+// loaded at once, the data section frame block by frame block later.
+bool CC3d::OpenFile()
+{
+    Empty();
+    m_nFile = open(m_strFilePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    FileErrorCause cause = FileErrorCause::None;
+    if (m_nFile < 0)
+        cause = FileErrorCauseFromErrno(errno);
+    else if (fstat(m_nFile, &st) != 0)
+        cause = FileErrorCauseFromErrno(errno);
+    else if (!S_ISREG(st.st_mode))
+        cause = FileErrorCause::AccessDenied;
+    size_t got = 0;
+    if (cause == FileErrorCause::None) {
+        m_nFileSize = static_cast<uint64_t>(st.st_size);
+        m_head.resize(static_cast<size_t>(std::min<uint64_t>(m_nFileSize, kHeadBytes)));
+        if (!ReadFully(m_nFile, 0, m_head.data(), m_head.size(), got))
+            cause = FileErrorCauseFromErrno(errno);
+        m_head.resize(got);
+    }
+    if (cause != FileErrorCause::None) {
+        Report(GetFileErrorText(cause));
+        CloseFile();
+        return false;
+    }
+    return true;
+}
+
+void CC3d::CloseFile()
+{
+    if (m_nFile >= 0)
+        close(m_nFile);
+    m_nFile = -1;
+    std::vector<uint8_t>().swap(m_head);
+}
+
+void CC3d::Empty()
+{
+    m_groups.clear();
+    m_params.clear();
+    m_events.clear();
+    m_nGroups = 0;
+    m_nParams = 0;
+    if (m_bDataAllocated)
+        FreeData();
+}
+
+void CC3d::FreeData()
+{
+    m_analog.clear();
+    m_points.clear();
+    m_bDataAllocated = 0;
+}
+
+bool CC3d::GetFileHeader()
+{
+    if (m_head.size() < 30) {
+        Report("[CC3d::GetFileHeader()] Error reading data from file");
+        return false;
+    }
+    const uint8_t* h = m_head.data();
+    if (h[1] != 0x50) {
+        Report("This is not a C3D File");
+        return false;
+    }
+    m_nParamBlock = h[0];
+    if (!DetectProcessor(h)) {
+        Report("Could not file the Platform on which file was collected");
+        return false;
+    }
+    CByteReader in(h, 30, static_cast<ProcessorFormat>(m_nProcessor));
+    in.Skip(2);
+    m_nPoints = in.ReadWord();          // word 2: 3-D points per frame
+    m_nAnalogPerFrame = in.ReadWord();  // word 3: analog measurements per frame
+    m_nFirstFrame = in.ReadWord();      // word 4: first frame
+    m_nLastFrame = in.ReadWord();       // word 5: last frame
+    m_nMaxGap = in.ReadWord();          // word 6: maximum interpolation gap
+    m_fScale = in.ReadReal();           // words 7-8: scale factor
+    m_nDataBlock = in.ReadWord();       // word 9: first block of the data section
+    m_nAnalogSamples = in.ReadWord();   // word 10: analog samples per frame
+    m_fFrameRate = in.ReadReal();       // words 11-12: frame rate
+    m_bIntFormat = m_fScale >= 0.0f ? 1 : 0;
+    m_nAnalogChannels = m_nAnalogSamples ? m_nAnalogPerFrame / m_nAnalogSamples : 0;
+    m_fResidualScale = m_fScale;
+    return true;
+}
+
+// The parameter section's processor byte decides; without one (no section, or a
+// section the file does not hold) the frame rate is tried in each real format.
+bool CC3d::DetectProcessor(const uint8_t* header)
+{
+    const size_t sectionStart = m_nParamBlock ? (m_nParamBlock - 1u) * kBlockSize : 0;
+    if (m_nParamBlock != 0 && sectionStart + 4 <= m_head.size()) {
+        const int type = m_head[sectionStart + 3] - 83;
+        if (type >= 1 && type <= 3) {
+            m_nProcessor = static_cast<uint8_t>(type);
+            return true;
+        }
+    }
+    const uint8_t* rate = header + 20;
+    const auto plausible = [](float r) { return r >= 1.0f && r < 1000.0f; };
+    if (plausible(DecodeIntelReal(rate)))
+        m_nProcessor = 1;
+    else if (plausible(DecodeDecReal(rate)))
+        m_nProcessor = 2;
+    else if (plausible(DecodeMipsReal(rate)))
+        m_nProcessor = 3;
+    else
+        return false;
+    return true;
+}

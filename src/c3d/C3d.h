@@ -1,0 +1,115 @@
+#pragma once
+#include "c3d/Analog.h"
+#include "c3d/Event.h"
+#include "c3d/Group.h"
+#include "c3d/Param.h"
+#include "c3d/Video.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CTavix2App;
+class CByteReader;
+struct C3dFrameLayout;
+
+// Reads one C3D file completely into memory: header, parameter section, header
+// events and every frame of point and analog samples. Files of Intel, DEC and MIPS
+// processors are read; nothing is ever written. Errors are reported through the
+// application's log ("ERROR in <path> : ...") and answered with false.
+class CC3d {
+public:
+    explicit CC3d(CTavix2App& app);
+    CC3d(const CC3d&) = delete;
+    CC3d& operator=(const CC3d&) = delete;
+
+    // Reads the file named by m_strFilePath; on failure the reader is emptied again.
+    bool ReadC3dFile();
+    // Drops every record and sample buffer; header members and m_bLoaded stay.
+    void Empty();
+
+    // Frames in the file: last - first + 1 in 32 bits, 0 when last < first.
+    uint32_t GetFrameCount() const;
+
+    // Index into m_params of group:name (both case-insensitive, first group of that
+    // name only), or -1.
+    int FindParameter(const std::string& group, const std::string& name) const;
+    // The same parameter as a pointer, null when missing.
+    const CParam* GetParam(const std::string& group, const std::string& name) const;
+
+    // Point and frame (file frame from 0) must lie within the file; outside, the
+    // point reads as invalid.
+    float GetResidual(int point, int frame) const;
+    float GetCameraMask(int point, int frame, std::string& mask) const;
+
+    float GetAnalogScale(int channel) const;
+    float GetAnalogOffset(int channel) const;
+    float GetGeneralScale() const;
+    float GetAnalogZeroOffset(int channel) const;
+    static std::string FormatParamValue(const CParam* param, int index, int decimals);
+
+    // FORCE_PLATFORM:USED, clamped to 0 .. 32767.
+    int GetForcePlateCount() const;
+    // Channel (from 0) of a platform's component, or -1. The number comes from the
+    // file and may name no channel of it: such a channel reads as all zeros.
+    int GetForcePlateChannel(int plate, int component) const;
+    float GetForcePlateOrigin(int plate, int axis) const;
+    // True when channel is one of the file's channels.
+    bool IsAnalogChannel(int channel) const;
+
+    static float ConvertDecFloat(const uint8_t* bytes);
+    static float ConvertMipsFloat(const uint8_t* bytes);
+    static uint16_t SwapWord(uint16_t word);
+
+    std::string m_strFilePath;   // set by the document before reading
+    int m_bLoaded = 0;
+    uint8_t m_nProcessor = 0;    // 1 Intel, 2 DEC, 3 MIPS
+    int m_bIntFormat = 0;        // 1: samples are 16-bit words, 0: IEEE reals
+    uint8_t m_nParamBlock = 0;   // byte 0: first block of the parameter section
+    uint16_t m_nPoints = 0;      // word at byte 2
+    uint16_t m_nAnalogPerFrame = 0;  // word at byte 4: channels x samples per frame
+    uint16_t m_nFirstFrame = 0;  // word at byte 6
+    uint16_t m_nLastFrame = 0;   // word at byte 8
+    uint16_t m_nMaxGap = 0;      // word at byte 10
+    uint16_t m_nAnalogSamples = 0;   // word at byte 18: analog samples per 3-D frame
+    uint16_t m_nDataBlock = 0;   // word at byte 16: first block of the data section
+    uint16_t m_nAnalogChannels = 0;  // analog per frame / samples per frame
+    float m_fResidualScale = 0.0f;
+    float m_fScale = 0.0f;       // real at byte 12: >= 0 integer data, < 0 real data
+    float m_fFrameRate = 0.0f;   // real at byte 20
+    std::vector<CGroup> m_groups;
+    int m_nGroups = 0;
+    std::vector<CParam> m_params;
+    int m_nParams = 0;
+    std::vector<CEvent> m_events;
+    int m_bDataAllocated = 0;
+    std::vector<CAnalog> m_analog;  // one per channel, in channel order
+    std::vector<CVideo> m_points;   // one per 3-D point, in point order
+
+private:
+    bool OpenFile();
+    void CloseFile();
+    bool ReadContents();
+    bool GetFileHeader();
+    bool DetectProcessor(const uint8_t* header);
+    void GetHeaderEvents();
+    void GetParameters();
+    bool ReadGroup(CByteReader& in, int nameLength, int identifier);
+    bool ReadParameter(CByteReader& in, int nameLength, int identifier);
+    bool ReadParamValues(CByteReader& in, CParam& param, size_t recordEnd);
+    bool CheckTrialFrames() const;
+    bool AllocateData();
+    bool ReadIntData();
+    bool ReadFloatData();
+    bool ReadData();
+    template <class T> bool ReadFrames(const C3dFrameLayout& layout);
+    void FreeData();
+    void Report(const std::string& what) const;
+    const CVideo* PointAt(int point, int frame) const;
+    int16_t GetW(int point, int frame) const;
+
+    CTavix2App& m_app;
+    int m_nFile = -1;
+    uint64_t m_nFileSize = 0;
+    std::vector<uint8_t> m_head;  // the file's first bytes: header and parameter section
+};

@@ -1,0 +1,203 @@
+#include "c3d/C3d.h"
+
+#include "base/ByteReader.h"
+#include "base/FileErrorText.h"
+#include "base/NumberFormat.h"
+#include "base/SafeMath.h"
+#include "shell/Tavix2App.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint64_t kBlockSize = 512;
+constexpr uint64_t kMaxSampleBytes = uint64_t{2} << 30;
+// A truncated file may lack at most its own size (plus this) of claimed frames.
+constexpr uint64_t kMissingSlack = uint64_t{1} << 20;
+constexpr size_t kChunkBytes = size_t{1} << 20;
+constexpr uint32_t kNoneMissing = UINT32_MAX;
+
+const char kNoMemory[] = "Not Enough Memory to Read Data";
+
+// Reads up to count bytes at offset; false only on an operating-system error.
+bool ReadAt(int fd, uint64_t offset, uint8_t* dest, size_t count, size_t& got)
+{
+    got = 0;
+    while (got < count) {
+        const ssize_t n = pread(fd, dest + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+template <class T> T* Values(CSampleBuffer& b);
+template <> int16_t* Values<int16_t>(CSampleBuffer& b) { return b.Ints(); }
+template <> float* Values<float>(CSampleBuffer& b) { return b.Reals(); }
+
+void Decode(ProcessorFormat format, const uint8_t* src, int16_t* dest, size_t count)
+{
+    CByteReader::DecodeWords(format, src, dest, count);
+}
+
+void Decode(ProcessorFormat format, const uint8_t* src, float* dest, size_t count)
+{
+    CByteReader::DecodeReals(format, src, dest, count);
+}
+
+}  // namespace
+
+struct C3dFrameLayout {
+    uint32_t frames = 0;
+    size_t points = 0;
+    size_t channels = 0;
+    size_t samples = 0;
+    size_t frameValues = 0;  // 4 x points + analog values per frame
+    size_t frameBytes = 0;
+    uint64_t dataStart = 0;
+};
+
+namespace {
+
+// Frames first..first + count - 1 of the decoded block go to their buffers.
+template <class T>
+void Scatter(const C3dFrameLayout& l, const T* block, uint32_t first, size_t count,
+             std::vector<CVideo>& points, std::vector<CAnalog>& analog)
+{
+    for (size_t p = 0; p < l.points; ++p) {
+        T* dest = Values<T>(points[p].m_pSamples) + size_t{first} * 4;
+        for (size_t k = 0; k < count; ++k)
+            std::memcpy(dest + 4 * k, block + k * l.frameValues + 4 * p, 4 * sizeof(T));
+    }
+    const size_t analogStart = 4 * l.points;
+    for (size_t c = 0; c < l.channels; ++c) {
+        T* dest = Values<T>(analog[c].m_pSamples) + size_t{first} * l.samples;
+        for (size_t k = 0; k < count; ++k) {
+            const T* frame = block + k * l.frameValues + analogStart + c;
+            for (size_t s = 0; s < l.samples; ++s)
+                dest[k * l.samples + s] = frame[s * l.channels];
+        }
+    }
+}
+
+}  // namespace
+
+bool CC3d::ReadIntData()
+{
+    return AllocateData() && ReadData();
+}
+
+bool CC3d::ReadFloatData()
+{
+    return AllocateData() && ReadData();
+}
+
+// Sizes are worked out in 64 bits and checked against the cap and against what the
+// file holds before anything is allocated.
+bool CC3d::AllocateData()
+{
+    if (m_nPoints == 0 && m_nAnalogChannels == 0) {
+        m_bDataAllocated = 1;
+        return true;
+    }
+    if (m_nDataBlock == 0) {
+        Report("[CC3d::GetFileHeader()] Error reading data from file");
+        return false;
+    }
+    const int64_t frames = int64_t{m_nLastFrame} - int64_t{m_nFirstFrame} + 1;
+    const uint64_t valueSize = m_bIntFormat ? 2 : 4;
+    uint64_t sampleValues = 0, sampleBytes = 0, claimedBytes = 0;
+    const uint64_t perFrame = 4 * uint64_t{m_nPoints} + uint64_t{m_nAnalogChannels} * m_nAnalogSamples;
+    const uint64_t filePerFrame = (4 * uint64_t{m_nPoints} + m_nAnalogPerFrame) * valueSize;
+    const uint64_t dataStart = (m_nDataBlock - uint64_t{1}) * kBlockSize;
+    const uint64_t present = m_nFileSize > dataStart ? m_nFileSize - dataStart : 0;
+    const bool sized = frames > 0 && safemath::MulU64(perFrame, frames, sampleValues) &&
+                       safemath::MulU64(sampleValues, valueSize, sampleBytes) &&
+                       safemath::MulU64(filePerFrame, frames, claimedBytes);
+    if (!sized || sampleBytes > kMaxSampleBytes ||
+        (claimedBytes > present && claimedBytes - present > m_nFileSize + kMissingSlack)) {
+        Report(kNoMemory);
+        return false;
+    }
+    try {
+        m_points.resize(m_nPoints);
+        for (CVideo& point : m_points)
+            point.m_pSamples.AllocateForOverwrite(m_bIntFormat != 0, static_cast<size_t>(frames) * 4);
+        m_analog.resize(m_nAnalogChannels);
+        for (CAnalog& channel : m_analog)
+            channel.m_pSamples.AllocateForOverwrite(m_bIntFormat != 0, static_cast<size_t>(frames) * m_nAnalogSamples);
+    } catch (const std::bad_alloc&) {
+        FreeData();
+        Report(kNoMemory);
+        return false;
+    }
+    m_bDataAllocated = 1;
+    return true;
+}
+
+bool CC3d::ReadData()
+{
+    if (m_nPoints == 0 && m_nAnalogChannels == 0)
+        return true;
+    C3dFrameLayout l;
+    l.frames = GetFrameCount();
+    l.points = m_nPoints;
+    l.channels = m_nAnalogChannels;
+    l.samples = m_nAnalogSamples;
+    l.frameValues = 4 * l.points + m_nAnalogPerFrame;
+    l.frameBytes = l.frameValues * (m_bIntFormat ? 2 : 4);
+    l.dataStart = (m_nDataBlock - uint64_t{1}) * kBlockSize;
+    return m_bIntFormat ? ReadFrames<int16_t>(l) : ReadFrames<float>(l);
+}
+
+// One read per block of frames into scratch memory allocated once; bytes the file
+// does not hold read as zeros, and one log line names the frames concerned.
+template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
+{
+    const size_t chunkFrames = std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes));
+    std::vector<uint8_t> raw;
+    std::vector<T> block;
+    try {
+        raw.resize(chunkFrames * l.frameBytes);
+        block.resize(chunkFrames * l.frameValues);
+    } catch (const std::bad_alloc&) {
+        Report(kNoMemory);
+        return false;
+    }
+    const auto format = static_cast<ProcessorFormat>(m_nProcessor);
+    uint32_t firstMissing = kNoneMissing;
+    for (uint32_t f = 0; f < l.frames;) {
+        const size_t count = std::min<size_t>(chunkFrames, l.frames - f);
+        const size_t want = count * l.frameBytes;
+        const uint64_t offset = l.dataStart + uint64_t{f} * l.frameBytes;
+        size_t got = 0;
+        if (offset < m_nFileSize && !ReadAt(m_nFile, offset, raw.data(), want, got)) {
+            Report(GetFileErrorText(FileErrorCauseFromErrno(errno)));
+            return false;
+        }
+        if (got < want) {
+            std::memset(raw.data() + got, 0, want - got);
+            if (firstMissing == kNoneMissing)
+                firstMissing = f + static_cast<uint32_t>(got / l.frameBytes);
+        }
+        Decode(format, raw.data(), block.data(), count * l.frameValues);
+        Scatter<T>(l, block.data(), f, count, m_points, m_analog);
+        f += static_cast<uint32_t>(count);
+    }
+    if (firstMissing != kNoneMissing)
+        m_app.LogMessage("Warning in " + m_strFilePath + " : Frames " +
+                             numfmt::UInt(uint64_t{m_nFirstFrame} + firstMissing) + " to " +
+                             numfmt::UInt(uint64_t{m_nFirstFrame} + l.frames - 1) +
+                             " lie past the end of the file and read as 0",
+                         false, true);
+    return true;
+}

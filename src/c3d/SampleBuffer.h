@@ -1,0 +1,32 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// The raw, unscaled samples of one analog channel or 3-D point in one contiguous
+// buffer: signed 16-bit words for files with integer data, IEEE reals otherwise.
+class CSampleBuffer {
+public:
+    // Zero-filled. Both may throw std::bad_alloc, which the reader turns into its message.
+    void Allocate(bool bInt, size_t count);
+    // Left unset, for a reader that writes every value before anyone reads it.
+    void AllocateForOverwrite(bool bInt, size_t count);
+    void Release();
+
+    bool IsInt() const { return m_bInt; }
+    size_t Size() const { return m_nSize; }
+    // Value i as a double, whatever the storage; i must be below Size().
+    double At(size_t i) const { return m_bInt ? m_pInts[i] : m_pReals[i]; }
+
+    // Null when the buffer holds the other kind of value.
+    int16_t* Ints() { return m_pInts.get(); }
+    const int16_t* Ints() const { return m_pInts.get(); }
+    float* Reals() { return m_pReals.get(); }
+    const float* Reals() const { return m_pReals.get(); }
+
+private:
+    bool m_bInt = true;
+    size_t m_nSize = 0;
+    std::unique_ptr<int16_t[]> m_pInts;
+    std::unique_ptr<float[]> m_pReals;
+};
