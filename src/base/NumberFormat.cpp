@@ -45,6 +45,15 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
+// from_chars leaves the value alone when it is out of range; strtod gives HUGE_VAL, or 0
+// when a negative exponent made it too small.
+double OutOfRangeValue(std::string_view matched, const char* exponentMarks)
+{
+    const std::size_t e = matched.find_first_of(exponentMarks);
+    const bool tiny = e != std::string_view::npos && e + 1 < matched.size() && matched[e + 1] == '-';
+    return tiny ? 0.0 : HUGE_VAL;
+}
+
 }  // namespace
 
 std::size_t FormatInt(char* buf, int64_t value, int width)
@@ -101,12 +110,18 @@ double ParseDouble(std::string_view text)
         ++i;
     }
     const std::string_view rest = text.substr(i);
+    // from_chars takes a sign of its own; strtod takes only one, before the digits.
+    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-'))
+        return 0.0;
     double value = 0.0;
     if (StartsWithNoCase(rest, "0x")) {
+        const bool signedDigits = rest.size() > 2 && (rest[2] == '+' || rest[2] == '-');
         const auto r = std::from_chars(rest.data() + 2, rest.data() + rest.size(), value,
                                        std::chars_format::hex);
-        if (r.ec == std::errc::invalid_argument)
+        if (signedDigits || r.ec == std::errc::invalid_argument)
             value = 0.0;
+        else if (r.ec == std::errc::result_out_of_range)
+            value = OutOfRangeValue(rest.substr(0, static_cast<std::size_t>(r.ptr - rest.data())), "pP");
     } else if (StartsWithNoCase(rest, "inf")) {
         value = HUGE_VAL;
     } else if (StartsWithNoCase(rest, "nan")) {
@@ -115,14 +130,9 @@ double ParseDouble(std::string_view text)
         const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), value,
                                        std::chars_format::general);
         if (r.ec == std::errc::invalid_argument)
-            value = 0.0;
-        else if (r.ec == std::errc::result_out_of_range) {
-            // from_chars leaves the value alone here; strtod gives HUGE_VAL or 0.
-            const std::string_view matched(rest.data(), static_cast<std::size_t>(r.ptr - rest.data()));
-            const std::size_t e = matched.find_first_of("eE");
-            const bool tiny = e != std::string_view::npos && e + 1 < matched.size() && matched[e + 1] == '-';
-            value = tiny ? 0.0 : HUGE_VAL;
-        }
+            return 0.0;
+        if (r.ec == std::errc::result_out_of_range)
+            value = OutOfRangeValue(rest.substr(0, static_cast<std::size_t>(r.ptr - rest.data())), "eE");
     }
     return negative ? -value : value;
 }
