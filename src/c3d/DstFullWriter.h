@@ -1,0 +1,33 @@
+#pragma once
+#include "shell/ExporterFrame.h"
+#include "shell/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+class CC3dDoc;
+class CTextSink;
+
+// The full DST flavour of a C3D document: first line, original file, header block and
+// events, then the selected groups, parameters, analog channels and points.
+class CDstFullWriter final : public CExportWriter {
+public:
+    CDstFullWriter(const CC3dDoc& doc, const DstExportSettings& settings, std::string firstLine);
+
+    uint64_t CountSteps() const override;
+    void Write(CTextSink& sink, CExportProgress& progress) override;
+
+    void WriteDstHeader(CTextSink& sink) const;
+    void WriteDstEvents(CTextSink& sink) const;
+    void WriteDstGroups(CTextSink& sink, CExportProgress& progress) const;
+    void WriteDstParams(CTextSink& sink, CExportProgress& progress) const;
+    void WriteDstAnalog(CTextSink& sink, CExportProgress& progress) const;
+    void WriteDstPoints(CTextSink& sink, CExportProgress& progress) const;
+
+private:
+    void WriteDstPoint(CTextSink& sink, int point) const;
+
+    const CC3dDoc& m_doc;
+    DstExportSettings m_settings;
+    std::string m_strFirstLine;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "base/TextSink.h"
+
+#include <cstdint>
+
+// One channel's raw samples as a writer reads them, with the scaling and decimals of
+// the export: value = (sample - offset) * factor. Unscaled columns keep offset 0 and
+// factor 1, so the stored sample is written unchanged.
+struct SampleColumn {
+    const int16_t* m_pInts = nullptr;  // exactly one of the two is set
+    const float* m_pReals = nullptr;
+    uint64_t m_nSize = 0;
+    double m_dOffset = 0.0;
+    double m_dFactor = 1.0;
+    int m_nDecimals = 0;
+
+    double Value(uint64_t i) const
+    {
+        const double sample = m_pInts ? static_cast<double>(m_pInts[i]) : static_cast<double>(m_pReals[i]);
+        return (sample - m_dOffset) * m_dFactor;
+    }
+
+    // Writes sample i right-justified in width; whole raw words skip the float path.
+    void Write(CTextSink& sink, uint64_t i, int width = 0) const
+    {
+        if (m_pInts && m_nDecimals == 0 && m_dOffset == 0.0 && m_dFactor == 1.0)
+            sink.WriteInt(m_pInts[i], width);
+        else
+            sink.WriteFixed(Value(i), m_nDecimals, width);
+    }
+};
+
+// The factor of a scaled channel: general scale times channel scale, rounded to single
+// precision as the stored files have always had it.
+inline double ChannelFactor(float generalScale, float channelScale)
+{
+    return static_cast<float>(static_cast<double>(generalScale) * static_cast<double>(channelScale));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "c3d/TextBlocks.h"
+#include "shell/ExporterFrame.h"
+#include "shell/Settings.h"
+
+#include <cstdint>
+#include <string>
+
+class CC3dDoc;
+class CTextSink;
+
+// The delimited text export of a C3D document: header list, event, group and parameter
+// tables, then the analog table (one row per sample) and the point table (one row per
+// frame).
+class CTextWriter final : public CExportWriter {
+public:
+    CTextWriter(const CC3dDoc& doc, const TextExportSettings& settings, std::string delimiter);
+
+    uint64_t CountSteps() const override;
+    void Write(CTextSink& sink, CExportProgress& progress) override;
+
+    void WriteTextHeader(CTextSink& sink) const;
+    void WriteTextEvents(CTextSink& sink) const;
+    void WriteTextGroups(CTextSink& sink) const;
+    void WriteTextParams(CTextSink& sink) const;
+    void WriteTextAnalog(CTextSink& sink, CExportProgress& progress) const;
+    void WriteTextPoints(CTextSink& sink, CExportProgress& progress) const;
+
+private:
+    TextLayout Layout() const;
+    TextFirstColumn FirstColumn(uint64_t firstIndex, double rate) const;
+    void WritePointHead(CTextSink& sink, const std::vector<std::size_t>& points) const;
+    void WritePointStats(CTextSink& sink, const class CColumnStats& stats, std::size_t points,
+                         int decimals, bool deviation) const;
+
+    const CC3dDoc& m_doc;
+    TextExportSettings m_settings;
+    std::string m_strDelimiter;
+};

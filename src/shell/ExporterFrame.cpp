@@ -1,0 +1,184 @@
+#include "shell/ExporterFrame.h"
+
+#include "base/FileErrorText.h"
+#include "base/NumberFormat.h"
+#include "base/TextSink.h"
+#include "base/Ui.h"
+#include "shell/Tavix2App.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <sys/stat.h>
+
+namespace {
+
+using Wide = unsigned __int128;
+
+bool PathExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::unique_ptr<CTextSink> OpenOutputFile(const std::string& path, int& error)
+{
+    auto sink = std::make_unique<CFileTextSink>();
+    error = sink->Open(path);
+    if (error != 0)
+        return nullptr;
+    return sink;
+}
+
+// Flushes, and closes a file sink; 0 or the errno of the first failure.
+int Finish(CTextSink& sink)
+{
+    if (auto* file = dynamic_cast<CFileTextSink*>(&sink))
+        return file->Close();
+    sink.Flush();
+    return sink.Error();
+}
+
+// The framework's report texts by cause; "%1" stands for the path.
+const char* OpenFailureTemplate(FileErrorCause cause)
+{
+    switch (cause) {
+    case FileErrorCause::Generic: return "An unexpected error occurred while accessing %1.";
+    case FileErrorCause::FileNotFound: return "%1 was not found.";
+    case FileErrorCause::BadPath: return "%1 contains an invalid path.";
+    case FileErrorCause::TooManyOpenFiles: return "%1 could not be opened because there are too many open files.";
+    case FileErrorCause::AccessDenied: return "Access to %1 was denied.";
+    case FileErrorCause::InvalidFile: return "An invalid file handle was associated with %1.";
+    case FileErrorCause::DirectoryFull: return "%1 could not be created because the directory is full.";
+    case FileErrorCause::HardIO: return "A hardware I/O error was reported while accessing %1.";
+    case FileErrorCause::SharingViolation: return "A sharing violation occurred while accessing %1.";
+    case FileErrorCause::LockViolation: return "A locking violation occurred while accessing %1.";
+    case FileErrorCause::DiskFull: return "Disk full while accessing %1.";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+CExportProgress::CExportProgress(Ui& ui, uint64_t units, uint32_t maxSteps)
+    : m_ui(ui), m_nUnits(units),
+      m_nSteps(static_cast<uint32_t>(std::min<uint64_t>(units, maxSteps)))
+{
+    m_ui.BeginProgress(m_nSteps);
+    if (m_nSteps == 0)
+        m_nNextForward = std::numeric_limits<uint64_t>::max();
+}
+
+CExportProgress::~CExportProgress()
+{
+    m_ui.EndProgress();
+}
+
+void CExportProgress::Forward()
+{
+    const uint64_t target = m_nDone >= m_nUnits
+        ? m_nSteps
+        : static_cast<uint64_t>(Wide(m_nDone) * m_nSteps / m_nUnits);
+    for (; m_nStepsShown < target; ++m_nStepsShown)
+        m_ui.StepProgress();
+    if (m_nStepsShown >= m_nSteps) {
+        m_nNextForward = std::numeric_limits<uint64_t>::max();
+        return;
+    }
+    // The first unit count at which one more step is due.
+    const Wide need = Wide(m_nStepsShown + 1) * m_nUnits;
+    m_nNextForward = static_cast<uint64_t>((need + m_nSteps - 1) / m_nSteps);
+}
+
+CExporterFrame::CExporterFrame(CTavix2App& app) : m_app(app) {}
+
+bool CExporterFrame::MayWrite(const ExportRun& run)
+{
+    const std::string& out = run.strOutputPath;
+    if (IsSameFile(out, run.strSourcePath)) {
+        m_app.LogMessage(SameFileRefusalText(out), true, true);
+        return false;
+    }
+    if (m_app.m_bBatchRunning == 0 && PathExists(out))
+        return m_app.GetUi().AskYesNo("The File " + out + " already exists.\nDo you want to overwrite it?");
+    return true;
+}
+
+uint64_t CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
+{
+    if (!MayWrite(run))
+        return 0;
+    int error = 0;
+    std::unique_ptr<CTextSink> sink = m_opener ? m_opener(run.strOutputPath, error)
+                                               : OpenOutputFile(run.strOutputPath, error);
+    if (!sink) {
+        m_app.GetUi().ShowWarning(OutputOpenFailureText(error, run.strOutputPath));
+        return 0;
+    }
+    const uint64_t size = WriteAndClose(run, *sink, writer);
+    if (size == 0)
+        return 0;
+    m_app.LogMessage("Exported " + run.strSourcePath + " To " + run.strOutputPath + ". Frames " +
+                         numfmt::Int(run.nFirstFrame) + " to " + numfmt::Int(run.nLastFrame),
+                     false, m_app.m_bLogErrorOnly == 0);
+    return size;
+}
+
+uint64_t CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer)
+{
+    int error = 0;
+    {
+        CBusyScope busy(m_app.GetUi());
+        CExportProgress progress(m_app.GetUi(), writer.CountSteps(), run.nMaxProgress);
+        writer.Write(sink, progress);
+        error = Finish(sink);
+    }
+    if (error == 0)
+        return sink.BytesWritten();
+    ReportWriteError(run.strOutputPath, error);
+    return 0;
+}
+
+void CExporterFrame::ReportWriteError(const std::string& outputPath, int error)
+{
+    std::string cause = GetFileErrorText(FileErrorCauseFromErrno(error));
+    if (cause.empty())
+        cause = GetFileErrorText(FileErrorCause::Generic);
+    // Only a file the export itself filled is removed, never a device such as /dev/full.
+    if (IsRegularFile(outputPath))
+        std::remove(outputPath.c_str());
+    m_app.LogMessage("ERROR in " + outputPath + " : " + cause, true, true);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string SameFileRefusalText(const std::string& outputPath)
+{
+    return "ERROR in " + outputPath + " : The output file is the data file itself";
+}
+
+std::string OutputOpenFailureText(int error, const std::string& outputPath)
+{
+    // Creating a file fails with ENOENT only when a directory of its path is missing.
+    const FileErrorCause cause = error == ENOENT ? FileErrorCause::BadPath : FileErrorCauseFromErrno(error);
+    const char* pattern = OpenFailureTemplate(cause);
+    if (!pattern)
+        return "Failed to open document.";
+    std::string text = pattern;
+    const std::size_t at = text.find("%1");
+    return text.replace(at, 2, outputPath);
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CTavix2App;
+class CTextSink;
+class Ui;
+
+// Units of progress of one export. The progress bar gets at most the frame's range in
+// steps; when a writer has more units than that, the steps are spread evenly over them
+// so the bar neither wraps nor is redrawn once per row.
+class CExportProgress {
+public:
+    CExportProgress(Ui& ui, uint64_t units, uint32_t maxSteps);
+    ~CExportProgress();
+    CExportProgress(const CExportProgress&) = delete;
+    CExportProgress& operator=(const CExportProgress&) = delete;
+
+    void Step()
+    {
+        if (++m_nDone >= m_nNextForward)
+            Forward();
+    }
+    uint64_t Done() const { return m_nDone; }
+
+private:
+    void Forward();
+
+    Ui& m_ui;
+    uint64_t m_nUnits;
+    uint64_t m_nDone = 0;
+    uint64_t m_nNextForward = 1;
+    uint32_t m_nSteps;
+    uint32_t m_nStepsShown = 0;
+};
+
+// The content of one export: how many units of progress it takes and the text itself.
+class CExportWriter {
+public:
+    virtual ~CExportWriter() = default;
+    virtual uint64_t CountSteps() const = 0;
+    virtual void Write(CTextSink& sink, CExportProgress& progress) = 0;
+};
+
+// What the frame needs to know of the document around one export.
+struct ExportRun {
+    std::string strSourcePath;
+    std::string strOutputPath;
+    int64_t nFirstFrame = 0;  // for the log line
+    int64_t nLastFrame = 0;
+    uint32_t nMaxProgress = 0xFFFF;  // range of the progress bar: 16 bits, the EMG report 32
+};
+
+// The steps every exporter runs around its content: refusal of the data file as output,
+// overwrite prompt (not in a batch run), opening, open-failure report, busy cursor,
+// progress, write-error report with removal of the partial file, size and log line.
+// Returns the size written, or 0 when nothing (complete) was written.
+class CExporterFrame {
+public:
+    // Opens the device an export writes to; null with error set when it cannot.
+    using SinkOpener = std::function<std::unique_ptr<CTextSink>(const std::string& path, int& error)>;
+
+    explicit CExporterFrame(CTavix2App& app);
+
+    // Tests hand in a device of their own; by default the output file is opened.
+    void SetSinkOpener(SinkOpener opener) { m_opener = std::move(opener); }
+
+    uint64_t Run(const ExportRun& run, CExportWriter& writer);
+
+private:
+    bool MayWrite(const ExportRun& run);
+    uint64_t WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer);
+    void ReportWriteError(const std::string& outputPath, int error);
+
+    CTavix2App& m_app;
+    SinkOpener m_opener;
+};
+
+// True when both paths name one existing file (same device and inode).
+bool IsSameFile(const std::string& a, const std::string& b);
+// The refusal shown and logged when an export would overwrite its own data file.
+std::string SameFileRefusalText(const std::string& outputPath);
+// The document error report of an output that did not open: the cause's own text for the
+// path, "Failed to open document." when the cause has none.
+std::string OutputOpenFailureText(int error, const std::string& outputPath);
