@@ -2,8 +2,10 @@
 
 #include "base/CommaList.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +28,29 @@ void ParseLine(std::string_view line, std::vector<CIniDocument::Section>& sectio
         return;
     sections.back().m_entries.push_back(
         {std::move(key), TrimWhiteSpace(std::string_view(text).substr(eq + 1))});
+}
+
+// Only regular files are read: a directory or a device in the file's place reads as
+// a missing file.
+bool ReadRegularFile(const std::string& path, std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buf[8192];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            ok = false;
+        else if (n > 0)
+            text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -56,14 +81,10 @@ void CIniDocument::Parse(std::string_view text)
 
 bool CIniDocument::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Parse({});
-        return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Parse(text);
-    return !in.bad();
+    std::string text;
+    const bool ok = ReadRegularFile(path, text);
+    Parse(ok ? text : std::string());
+    return ok;
 }
 
 const CIniDocument::Section* CIniDocument::FindSection(std::string_view name) const

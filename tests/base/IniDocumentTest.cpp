@@ -64,3 +64,10 @@ TEST(IniDocument, MissingFileIsEmpty)
     EXPECT_EQ(ini.GetString("vdolabels", "label1", "d"), "d");
     EXPECT_EQ(ini.ToText(), "");
 }
+
+TEST(IniDocument, DirectoryInTheFilesPlaceReadsAsMissing)
+{
+    CIniDocument ini;
+    EXPECT_FALSE(ini.Load("/"));
+    EXPECT_EQ(ini.ToText(), "");
+}
