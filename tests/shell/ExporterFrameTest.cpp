@@ -1,0 +1,254 @@
+#include "shell/ExporterFrame.h"
+
+#include "base/TextSink.h"
+#include "shell/Tavix2App.h"
+#include "support/ScriptedUi.h"
+#include "support/TestPaths.h"
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes n lines of 100 characters, one progress unit each.
+class CLinesWriter final : public CExportWriter {
+public:
+    explicit CLinesWriter(uint64_t lines) : m_nLines(lines) {}
+    uint64_t CountSteps() const override { return m_nLines; }
+    void Write(CTextSink& sink, CExportProgress& progress) override
+    {
+        const std::string line(99, 'x');
+        for (uint64_t i = 0; i < m_nLines; ++i) {
+            sink.Write(line);
+            sink.Write('\n');
+            progress.Step();
+        }
+    }
+
+private:
+    uint64_t m_nLines;
+};
+
+// A device that takes the first bytes and then fails as a full disk does.
+class CFullDiskSink final : public CTextSink {
+public:
+    explicit CFullDiskSink(std::size_t capacity) : m_nLeft(capacity) {}
+
+private:
+    int WriteBytes(const char*, std::size_t size) override
+    {
+        if (size > m_nLeft)
+            return ENOSPC;
+        m_nLeft -= size;
+        return 0;
+    }
+    std::size_t m_nLeft;
+};
+
+struct FrameFixture {
+    CScriptedUi ui;
+    CTavix2App app{ui};
+    CTempDir dir;
+    std::string source = dir.File("walk.c3d");
+    std::string output = dir.File("walk.dst");
+
+    FrameFixture()
+    {
+        app.m_bLog = 1;
+        app.m_strLogFile = dir.File("Tavix2.log");
+        std::ofstream(source) << "data";
+    }
+    ExportRun Run() const { return {source, output, 10, 12}; }
+    std::string Log() const { return ReadFile(app.m_strLogFile); }
+};
+
+struct FrameCase {
+    const char* name;
+    std::function<void(FrameFixture&, CExporterFrame&)> arrange;
+    bool written;                   // a size is returned and the log has its line
+    std::vector<std::string> calls;  // boxes and questions, "{out}" is the output path
+    bool outputExists;
+    std::string outputText;          // when it exists: its content afterwards ("*" the export's)
+};
+
+std::string Expand(std::string text, const FrameFixture& f)
+{
+    for (std::size_t at; (at = text.find("{out}")) != std::string::npos;)
+        text.replace(at, 5, f.output);
+    return text;
+}
+
+const std::string kOldText = "old";
+const std::string kPrompt = "yesno: The File {out} already exists.\nDo you want to overwrite it?";
+
+const FrameCase kFrameCases[] = {
+    {"NewFileIsWrittenWithoutAQuestion", [](FrameFixture&, CExporterFrame&) {}, true, {}, true, "*"},
+    {"ExistingFileAnsweredNoIsLeftAlone",
+     [](FrameFixture& f, CExporterFrame&) { std::ofstream(f.output) << kOldText; },
+     false, {kPrompt}, true, kOldText},
+    {"ExistingFileAnsweredYesIsOverwritten",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.output) << kOldText;
+         f.ui.yesNoAnswers.push_back(true);
+     },
+     true, {kPrompt}, true, "*"},
+    {"BatchRunOverwritesWithoutAQuestion",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.output) << kOldText;
+         f.app.m_bBatchRunning = 1;
+     },
+     true, {}, true, "*"},
+    {"MissingDirectoryIsReportedAsAnInvalidPath",
+     [](FrameFixture& f, CExporterFrame&) { f.output = f.dir.File("no/such/walk.dst"); },
+     false, {"warning: {out} contains an invalid path."}, false, ""},
+    {"DirectoryAsOutputIsDenied",
+     [](FrameFixture& f, CExporterFrame&) {
+         f.output = f.dir.File("sub");
+         std::filesystem::create_directory(f.output);
+         f.app.m_bBatchRunning = 1;
+     },
+     false, {"warning: Access to {out} was denied."}, true, ""},
+    {"FailingDeviceReportsTheDiskFullError",
+     [](FrameFixture&, CExporterFrame& frame) {
+         frame.SetSinkOpener([](const std::string&, int&) { return std::make_unique<CFullDiskSink>(1000); });
+     },
+     false, {"message: ERROR in {out} : The disk is full"}, false, ""},
+    {"DataFileItselfIsRefused",
+     [](FrameFixture& f, CExporterFrame&) { f.output = f.source; },
+     false, {"message: ERROR in {out} : The output file is the data file itself"}, true, "data"},
+    {"LinkToTheDataFileIsRefused",
+     [](FrameFixture& f, CExporterFrame&) {
+         f.output = f.dir.File("link.dst");
+         std::filesystem::create_symlink(f.source, f.output);
+         f.app.m_bBatchRunning = 1;
+     },
+     false, {"message: ERROR in {out} : The output file is the data file itself"}, true, "data"},
+};
+
+class ExporterFrameCaseTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
+{
+    const FrameCase& c = GetParam();
+    FrameFixture f;
+    CExporterFrame frame(f.app);
+    c.arrange(f, frame);
+    CLinesWriter writer(300);
+    const uint64_t size = frame.Run(f.Run(), writer);
+
+    std::vector<std::string> expected;
+    for (const std::string& call : c.calls)
+        expected.push_back(Expand(call, f));
+    EXPECT_EQ(f.ui.Calls(), expected);
+    EXPECT_EQ(f.ui.busyDepth, 0);
+    const std::string exported = "Exported " + f.source + " To " + f.output + ". Frames 10 to 12\r\n";
+    if (c.written) {
+        EXPECT_EQ(size, 300u * 101u);
+        EXPECT_EQ(f.ui.progressDone, 300u);
+        EXPECT_EQ(f.Log(), exported);
+    } else {
+        EXPECT_EQ(size, 0u);
+        EXPECT_EQ(f.Log().find("Exported"), std::string::npos) << f.Log();
+    }
+    EXPECT_EQ(std::filesystem::exists(f.output), c.outputExists);
+    if (c.outputExists && std::filesystem::is_regular_file(f.output)) {
+        const std::string text = ReadFile(f.output);
+        if (c.outputText == "*")
+            EXPECT_EQ(text.size(), 300u * 101u);
+        else
+            EXPECT_EQ(text, c.outputText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameCaseTest, ::testing::ValuesIn(kFrameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExporterFrameTest, FileSystemLimitRemovesThePartialFileAndLogsTheError)
+{
+    FrameFixture f;
+    CExporterFrame frame(f.app);
+    CLinesWriter writer(2000);
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const uint64_t size = frame.Run(f.Run(), writer);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(size, 0u);
+    EXPECT_FALSE(std::filesystem::exists(f.output));
+    ASSERT_EQ(f.ui.Calls().size(), 1u);
+    EXPECT_EQ(f.ui.Calls()[0].rfind("message: ERROR in " + f.output + " : ", 0), 0u) << f.ui.Calls()[0];
+    EXPECT_EQ(f.Log(), f.ui.Calls()[0].substr(9) + "\r\n");
+}
+
+TEST(ExporterFrameTest, DeviceThatFailsIsReportedAndKept)
+{
+    FrameFixture f;
+    f.output = "/dev/full";
+    f.app.m_bBatchRunning = 1;
+    CExporterFrame frame(f.app);
+    CLinesWriter writer(10);
+    EXPECT_EQ(frame.Run(f.Run(), writer), 0u);
+    EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: ERROR in /dev/full : The disk is full"});
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+TEST(ExporterFrameTest, LogLineFollowsErrorsOnlySetting)
+{
+    FrameFixture f;
+    f.app.m_bLogErrorOnly = 1;
+    CExporterFrame frame(f.app);
+    CLinesWriter writer(1);
+    EXPECT_EQ(frame.Run(f.Run(), writer), 101u);
+    EXPECT_EQ(f.Log(), "");
+}
+
+struct ProgressCase {
+    uint64_t units;
+    uint32_t maxSteps;
+    uint64_t unitsTaken;
+    uint32_t range;
+    uint32_t shown;
+};
+
+TEST(ExportProgressTest, SpreadsUnitsOverTheRangeWithoutWrapping)
+{
+    const ProgressCase cases[] = {
+        {10, 0xFFFF, 10, 10, 10},            // one step per unit
+        {200000, 0xFFFF, 200000, 0xFFFF, 0xFFFF},  // more units than the 16-bit range
+        {200000, 0xFFFF, 100000, 0xFFFF, 32767},   // half way
+        {5, 0xFFFF, 9, 5, 5},                // extra units do not overrun the range
+        {0, 0xFFFF, 3, 0, 0},
+    };
+    for (const ProgressCase& c : cases) {
+        CScriptedUi ui;
+        {
+            CExportProgress progress(ui, c.units, c.maxSteps);
+            for (uint64_t i = 0; i < c.unitsTaken; ++i)
+                progress.Step();
+        }
+        EXPECT_EQ(ui.progressSteps, c.range) << c.units << " units";
+        EXPECT_EQ(ui.progressDone, c.shown) << c.units << " units, " << c.unitsTaken << " taken";
+    }
+}
+
+}  // namespace
