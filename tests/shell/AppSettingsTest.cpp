@@ -1,0 +1,286 @@
+#include "shell/Tavix2App.h"
+
+#include "support/ScriptedUi.h"
+#include "support/TempConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+
+namespace {
+
+CTavix2App LoadedApp(CScriptedUi& ui)
+{
+    CTavix2App app(ui);
+    app.LoadSettings();
+    return app;
+}
+
+}  // namespace
+
+TEST(AppSettings, FreshStoreGivesTheDefaults)
+{
+    CTempConfig config;
+    CScriptedUi ui;
+    const CTavix2App app = LoadedApp(ui);
+    EXPECT_EQ(app.m_nExportTo, 0);
+    EXPECT_EQ(app.m_bLog, 0);
+    EXPECT_EQ(app.m_bLogErrorOnly, 1);
+    EXPECT_EQ(app.m_strLogFile, config.UserDir() + "Tavix2.log");
+    EXPECT_EQ(app.m_dstExport.m_nLexicon, 0);
+    EXPECT_EQ(app.m_dstExport.m_nPrecision, 3);
+    EXPECT_EQ(app.m_dstExport.m_bAnalogScaled + app.m_dstExport.m_bVideoScaled +
+                  app.m_dstExport.m_bShowResid + app.m_dstExport.m_bShowMask, 0);
+    const TextExportSettings& t = app.m_textExport;
+    EXPECT_EQ(t.m_nDelimiter, 2);
+    EXPECT_EQ(t.m_nPrecision, 3);
+    EXPECT_EQ(t.m_nColumnWidth, 12);
+    EXPECT_EQ(t.m_bAnalogColNames, 1);
+    EXPECT_EQ(t.m_bVideoColNames, 1);
+    EXPECT_EQ(t.m_bSamplesByFrame, 1);
+    EXPECT_EQ(t.m_bDoubleLimitTrajectory, 1);
+    EXPECT_EQ(t.m_bDelimitColNames, 1);
+    EXPECT_EQ(t.m_bAnalogScaled + t.m_bVideoScaled + t.m_bShowResid + t.m_bShowMask + t.m_bStartAtZero +
+                  t.m_bMeanStdDev, 0);
+    EXPECT_EQ(app.m_c3dSelection.m_bHeader + app.m_c3dSelection.m_bAnalogData + app.m_c3dSelection.m_bVideoData, 3);
+    for (const SelectionSettings* s : {&app.m_vadSelection, &app.m_adcSelection, &app.m_codasSelection, &app.m_btsSelection}) {
+        EXPECT_EQ(s->m_bHeader, 1);
+        EXPECT_EQ(s->m_bAnalogData, 1);
+        EXPECT_EQ(s->m_nNumPar, 0);
+    }
+    EXPECT_EQ(app.m_macSelection.m_fScale, 0.001f);
+    EXPECT_EQ(app.m_nAdcRateIndex, 0);
+    EXPECT_EQ(app.m_fAdcRates[app.m_nAdcRateIndex], 50.0f);
+    EXPECT_EQ(app.m_fAdcGenScale, 0.00488f);
+    const std::map<std::string, std::string> pellion{
+        {"Location", "KSV"}, {"Serial", "  "}, {"Equip", "Kestrova, Inc QK-410"}, {"Res", "12"}};
+    EXPECT_EQ(app.m_mapPellion, pellion);
+}
+
+TEST(AppSettings, StoredValuesLoadByTheirRules)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* stored;
+        std::function<int(const CTavix2App&)> member;
+        int expected;
+    };
+    const auto exportTo = [](const CTavix2App& a) { return int(a.m_nExportTo); };
+    const auto precision = [](const CTavix2App& a) { return int(a.m_dstExport.m_nPrecision); };
+    const auto lexicon = [](const CTavix2App& a) { return int(a.m_dstExport.m_nLexicon); };
+    const auto textPrecision = [](const CTavix2App& a) { return int(a.m_textExport.m_nPrecision); };
+    const auto width = [](const CTavix2App& a) { return int(a.m_textExport.m_nColumnWidth); };
+    const auto delimiter = [](const CTavix2App& a) { return int(a.m_textExport.m_nDelimiter); };
+    const auto rate = [](const CTavix2App& a) { return int(a.m_nAdcRateIndex); };
+    const auto errorsOnly = [](const CTavix2App& a) { return a.m_bLogErrorOnly; };
+    const auto header = [](const CTavix2App& a) { return a.m_vadSelection.m_bHeader; };
+    const Case cases[] = {
+        {"Settings", "ExportTo", "2", exportTo, 1},
+        {"Settings", "ExportTo", "256", exportTo, 0},
+        {"Settings", "ExportTo", "1", exportTo, 1},
+        {"GCDExport", "Precision", "300", precision, 44},
+        {"GCDExport", "Precision", "abc", precision, 3},
+        {"GCDExport", "Precision", "-1", precision, 255},
+        {"GCDExport", "Dstlexicon", "3", lexicon, 0},
+        {"GCDExport", "Dstlexicon", "255", lexicon, 0},
+        {"GCDExport", "Dstlexicon", "2", lexicon, 2},
+        {"GCDExport", "Dstlexicon", "258", lexicon, 2},
+        {"TextExport", "Precision", "300", textPrecision, 44},
+        {"TextExport", "ColumnWidth", "65548", width, 12},
+        {"TextExport", "ColumnWidth", "65535", width, 65535},
+        {"TextExport", "Delimiter", "\"CoMmA\"", delimiter, 0},
+        {"TextExport", "Delimiter", "\"sPACE\"", delimiter, 1},
+        {"TextExport", "Delimiter", "\"Tab\"", delimiter, 2},
+        {"TextExport", "Delimiter", "\"\"", delimiter, 2},
+        {"TextExport", "Delimiter", "\"Commas\"", delimiter, 2},
+        {"ADC_Param", "RateIndex", "4", rate, 0},
+        {"ADC_Param", "RateIndex", "259", rate, 3},
+        {"ADC_Param", "RateIndex", "3", rate, 3},
+        {"Settings", "LogErrorOnly", "0", errorsOnly, 0},
+        {"Settings", "LogErrorOnly", "yes", errorsOnly, 1},
+        {"VadSelection", "Header", "0", header, 0},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        config.WriteSettings(std::string("[") + c.section + "]\n" + c.key + "=" + c.stored + "\n");
+        CScriptedUi ui;
+        EXPECT_EQ(c.member(LoadedApp(ui)), c.expected) << c.section << " " << c.key << "=" << c.stored;
+    }
+}
+
+TEST(AppSettings, SelectionListsKeepOnlyStoredNamesBelowNumPar)
+{
+    struct Case {
+        const char* stored;
+        std::vector<std::string> names;
+        std::vector<uint8_t> flags;
+    };
+    const Case cases[] = {
+        {"NumPar=3\nParName0=POINT\nParSel0=1\nParName1=\nParSel1=1\nParName2=ANALOG\nParSel2=0\n",
+         {"POINT", "ANALOG"}, {1, 0}},
+        {"NumPar=9\nParName0=A\nParSel0=257\nParName4=B\n", {"A", "B"}, {1, 0}},
+        {"NumPar=2\nParName0=A\nParName1=B\nParName2=C\n", {"A", "B"}, {0, 0}},
+        {"NumPar=0\nParName0=A\n", {}, {}},
+        {"NumPar=-5\nParName0=A\n", {}, {}},
+        {"NumPar=2147483647\nParName7=LAST\nParName00=NOT\nParNameX=NOT\nparname3=FIRST\n",
+         {"FIRST", "LAST"}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        config.WriteSettings(std::string("[BtsSelection]\n") + c.stored + "[C3dSelection]\nNumPar=50\n");
+        CScriptedUi ui;
+        const CTavix2App app = LoadedApp(ui);
+        EXPECT_EQ(app.m_btsSelection.m_arrParName, c.names) << c.stored;
+        EXPECT_EQ(app.m_btsSelection.m_arrParSel, c.flags) << c.stored;
+        EXPECT_EQ(app.m_btsSelection.m_nNumPar, static_cast<int>(c.names.size())) << c.stored;
+        EXPECT_EQ(app.m_c3dSelection.m_nNumPar, 0);
+    }
+}
+
+TEST(AppSettings, SaveCompactsTheListIndices)
+{
+    CTempConfig config;
+    config.WriteSettings("[MacSelection]\nNumPar=4\nParName1=X\nParSel1=1\nParName3=Y\nParSel3=0\n");
+    CScriptedUi ui;
+    LoadedApp(ui).SaveSettings();
+    const std::string text = config.ReadSettings();
+    EXPECT_NE(text.find("NumPar=2\nParName1=\"Y\"\nParSel1=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ParName0=\"X\""), std::string::npos) << text;
+    const CTavix2App again = LoadedApp(ui);
+    EXPECT_EQ(again.m_macSelection.m_arrParName, (std::vector<std::string>{"X", "Y"}));
+    EXPECT_EQ(again.m_macSelection.m_arrParSel, (std::vector<uint8_t>{1, 0}));
+}
+
+namespace {
+
+void SetEveryValue(CTavix2App& app)
+{
+    app.m_nExportTo = 1;
+    app.m_bLog = 1;
+    app.m_bLogErrorOnly = 0;
+    app.m_strLogFile = "/logs/with blank,comma\\and$dollar.log";
+    app.m_dstExport = {1, 1, 1, 1, 7, 2};
+    app.m_textExport = {1, 0, 1, 0, 1, 1, 1, 9, 0, 1, 0, 40000, 0, 1};
+    app.m_c3dSelection = {0, 0, 0, 2, {"POINT", " lead"}, {1, 0}};
+    app.m_vadSelection = {0, 1, 1, {"$VAR"}, {1}};
+    app.m_adcSelection = {1, 0, 1, {"a,b"}, {0}};
+    app.m_macSelection = {0, 0, 1, {"C:\\dir"}, {255}, 0.25f};
+    app.m_codasSelection = {1, 1, 0, {}, {}};
+    app.m_btsSelection = {0, 0, 3, {"x", "y", "z"}, {1, 1, 0}};
+    app.m_nAdcRateIndex = 2;
+    app.m_fAdcGenScale = 0.00488f;
+    app.m_mapPellion = {{"Location", " Lab 3, room $2"}, {"Serial", "  "}, {"Equip", "a\\b"}, {"Res", "16"}};
+}
+
+void ExpectSameValues(const CTavix2App& a, const CTavix2App& b)
+{
+    EXPECT_EQ(a.m_nExportTo, b.m_nExportTo);
+    EXPECT_EQ(a.m_bLog, b.m_bLog);
+    EXPECT_EQ(a.m_bLogErrorOnly, b.m_bLogErrorOnly);
+    EXPECT_EQ(a.m_strLogFile, b.m_strLogFile);
+    const auto dst = [](const DstExportSettings& d) {
+        return std::tuple(d.m_bAnalogScaled, d.m_bVideoScaled, d.m_bShowResid, d.m_bShowMask, d.m_nPrecision, d.m_nLexicon);
+    };
+    EXPECT_EQ(dst(a.m_dstExport), dst(b.m_dstExport));
+    const auto text = [](const TextExportSettings& t) {
+        return std::tuple(t.m_bAnalogScaled, t.m_bAnalogColNames, t.m_bVideoScaled, t.m_bVideoColNames, t.m_bShowResid,
+                          t.m_bShowMask, t.m_nDelimiter, t.m_nPrecision, t.m_bSamplesByFrame, t.m_bStartAtZero,
+                          t.m_bDoubleLimitTrajectory, t.m_nColumnWidth, t.m_bDelimitColNames, t.m_bMeanStdDev);
+    };
+    EXPECT_EQ(text(a.m_textExport), text(b.m_textExport));
+    const auto sel = [](const auto& s) { return std::tuple(s.m_bHeader, s.m_bAnalogData, s.m_nNumPar, s.m_arrParName, s.m_arrParSel); };
+    EXPECT_EQ(sel(a.m_c3dSelection), sel(b.m_c3dSelection));
+    EXPECT_EQ(a.m_c3dSelection.m_bVideoData, b.m_c3dSelection.m_bVideoData);
+    EXPECT_EQ(sel(a.m_vadSelection), sel(b.m_vadSelection));
+    EXPECT_EQ(sel(a.m_adcSelection), sel(b.m_adcSelection));
+    EXPECT_EQ(sel(a.m_macSelection), sel(b.m_macSelection));
+    EXPECT_EQ(a.m_macSelection.m_fScale, b.m_macSelection.m_fScale);
+    EXPECT_EQ(sel(a.m_codasSelection), sel(b.m_codasSelection));
+    EXPECT_EQ(sel(a.m_btsSelection), sel(b.m_btsSelection));
+    EXPECT_EQ(a.m_nAdcRateIndex, b.m_nAdcRateIndex);
+    EXPECT_EQ(a.m_fAdcGenScale, b.m_fAdcGenScale);
+    EXPECT_EQ(a.m_mapPellion, b.m_mapPellion);
+}
+
+// Saves every value, loads it into a second object, and returns the stored bytes.
+std::string RoundTrip(const CTempConfig& config)
+{
+    CScriptedUi ui;
+    CTavix2App saved(ui);
+    SetEveryValue(saved);
+    saved.SaveSettings();
+    const CTavix2App loaded = LoadedApp(ui);
+    ExpectSameValues(saved, loaded);
+    return config.ReadSettings();
+}
+
+}  // namespace
+
+TEST(AppSettings, EveryBlockSurvivesSaveAndLoad)
+{
+    CTempConfig config;
+    const std::string text = RoundTrip(config);
+    EXPECT_NE(text.find("Gen_Scale=\"0.00488000\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Scale=\"0.25000000\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Delimiter=\"Space\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Serial=\"  \""), std::string::npos) << text;
+}
+
+TEST(AppSettings, DecimalCommaLocaleStoresTheSameBytes)
+{
+    std::string cLocaleBytes;
+    {
+        CTempConfig config;
+        cLocaleBytes = RoundTrip(config);
+    }
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
+    std::string commaLocaleBytes;
+    {
+        CTempConfig config;
+        commaLocaleBytes = RoundTrip(config);
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(commaLocaleBytes, cLocaleBytes);
+}
+
+TEST(AppSettings, SaveReplacesOnlyTheValuesItOwns)
+{
+    CTempConfig config;
+    config.WriteSettings("[Settings]\nStartDir=\"/data\"\nWindowPos=\"0,1,2\"\nShowCmd=3\nLog=1\n"
+                         "[Recent File List]\nFile1=\"/a.c3d\"\n[Control Bars-Bar0]\nVisible=1\n");
+    CScriptedUi ui;
+    CTavix2App app = LoadedApp(ui);
+    config.WriteSettings("[Settings]\nStartDir=\"/elsewhere\"\nWindowPos=\"5,6,7\"\nShowCmd=3\nLog=1\n"
+                         "[Recent File List]\nFile1=\"/b.c3d\"\nFile2=\"/a.c3d\"\n[Control Bars-Bar0]\nVisible=1\n");
+    app.m_bLog = 0;
+    app.SaveSettings();
+    const CTavix2App after = LoadedApp(ui);
+    EXPECT_EQ(after.m_bLog, 0);
+    const std::string text = config.ReadSettings();
+    for (const char* kept : {"StartDir=\"/elsewhere\"", "WindowPos=\"5,6,7\"", "File1=\"/b.c3d\"",
+                             "File2=\"/a.c3d\"", "[Control Bars-Bar0]"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
+}
+
+TEST(AppSettings, RecentFilesStopAtTheFirstEmptyEntry)
+{
+    CTempConfig config;
+    config.WriteSettings("[Recent File List]\nFile1=\"/a.c3d\"\nFile2=\"/b c.vad\"\nFile4=\"/d.adc\"\n");
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    std::vector<std::string> files{"stale"};
+    app.GetRecentFiles(files);
+    EXPECT_TRUE(files.empty());
+    app.LoadRecentFiles();
+    app.GetRecentFiles(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"/a.c3d", "/b c.vad"}));
+
+    app.m_recentFiles = {"/x.c3d", "/y.c3d"};
+    app.SaveRecentFiles();
+    CTavix2App other(ui);
+    other.LoadRecentFiles();
+    EXPECT_EQ(other.m_recentFiles, (std::vector<std::string>{"/x.c3d", "/y.c3d"}));
+}

@@ -1,0 +1,77 @@
+#include "shell/Tavix2App.h"
+
+#include "support/ScriptedUi.h"
+#include "support/TempConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(LogMessage, BoxAndLineFollowTheFlagsAndTheLogSwitch)
+{
+    struct Case {
+        int log;
+        bool showBox;
+        bool writeLog;
+        bool boxShown;
+        bool lineWritten;
+    };
+    const Case cases[] = {
+        {1, true, true, true, true},    // an error with logging on
+        {1, false, false, false, false},  // an information line under errors-only logging
+        {1, false, true, false, true},  // an information line with full logging
+        {1, true, false, true, false},
+        {0, true, true, true, false},   // logging off: the box still shows
+        {0, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        CTempDir dir;
+        CScriptedUi ui;
+        CTavix2App app(ui);
+        app.m_bLog = c.log;
+        app.m_strLogFile = dir.File("Tavix2.log");
+        app.LogMessage("ERROR in a.c3d : bad", c.showBox, c.writeLog);
+        const std::vector<std::string> boxes =
+            c.boxShown ? std::vector<std::string>{"message: ERROR in a.c3d : bad"} : std::vector<std::string>{};
+        EXPECT_EQ(ui.calls, boxes) << c.log << c.showBox << c.writeLog;
+        EXPECT_EQ(ReadFileBytes(app.m_strLogFile), c.lineWritten ? "ERROR in a.c3d : bad\r\n" : "")
+            << c.log << c.showBox << c.writeLog;
+        EXPECT_EQ(std::filesystem::exists(app.m_strLogFile), c.lineWritten);
+    }
+}
+
+TEST(LogMessage, LinesAreAppendedInOrderAsTextModeWouldStoreThem)
+{
+    CTempDir dir;
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    app.m_bLog = 1;
+    app.m_strLogFile = dir.File("Tavix2.log");
+    WriteFileBytes(app.m_strLogFile, "earlier run\r\n");
+    app.LogMessage("Opened File /d/a.c3d", false, true);
+    app.LogMessage("two\nlines", false, true);
+    app.LogMessage("%s %n 100%", false, true);
+    EXPECT_EQ(ReadFileBytes(app.m_strLogFile),
+              "earlier run\r\nOpened File /d/a.c3d\r\ntwo\r\nlines\r\n%s %n 100%\r\n");
+}
+
+TEST(LogMessage, UnopenableLogLosesTheLineSilently)
+{
+    CTempDir dir;
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    app.m_bLog = 1;
+    app.m_strLogFile = dir.File("missing/Tavix2.log");
+    app.LogMessage("ERROR in x : y", true, true);
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"message: ERROR in x : y"});
+    app.m_strLogFile = dir.Path();  // a directory
+    app.LogMessage("again", false, true);
+    EXPECT_EQ(ui.calls.size(), 1u);
+}
+
+TEST(LogMessage, ParseCommaListIsTheCommaSplitter)
+{
+    std::vector<std::string> parts{"stale"};
+    CTavix2App::ParseCommaList(" a ,,b,", parts);
+    EXPECT_EQ(parts, (std::vector<std::string>{" a ", "", "b", ""}));
+}
