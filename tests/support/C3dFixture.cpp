@@ -207,7 +207,7 @@ void AppendRecord(ProcessorFormat format, const C3dFixtureRecord& r, uint16_t da
         out.push_back(static_cast<uint8_t>(r.strDescription.size()));
     } else {
         out.push_back(static_cast<uint8_t>(r.nType));
-        out.push_back(static_cast<uint8_t>(r.nDimCount >= 0 ? r.nDimCount : static_cast<int>(r.dims.size())));
+        out.push_back(static_cast<uint8_t>(r.bDimCountSet ? r.nDimCount : static_cast<int>(r.dims.size())));
         out.insert(out.end(), r.dims.begin(), r.dims.end());
         const size_t valuesAt = out.size();
         out.insert(out.end(), r.values.begin(), r.values.end());

@@ -19,7 +19,8 @@ struct C3dFixtureRecord {
     std::string strDescription;
     bool bOffsetSet = false;     // write nOffset instead of the real distance
     int16_t nOffset = 0;
-    int nDimCount = -1;          // >= 0: written instead of dims.size()
+    bool bDimCountSet = false;   // write nDimCount instead of dims.size()
+    int8_t nDimCount = 0;
 };
 
 struct C3dFixtureEvent {
