@@ -1,0 +1,52 @@
+#include "shell/BatchList.h"
+
+#include "base/PathFunctions.h"
+#include "shell/Tavix2App.h"
+
+#include <filesystem>
+#include <fstream>
+
+void CBatchList::ClearLists()
+{
+    m_arrInput.clear();
+    m_arrOutput.clear();
+    m_arrStartFrame.clear();
+    m_arrEndFrame.clear();
+}
+
+bool CBatchList::AddLine(const std::string& line)
+{
+    if (line.empty())
+        return false;
+    std::vector<std::string> fields;
+    CTavix2App::ParseCommaList(line, fields);
+    m_arrInput.push_back(fields[0]);
+    m_arrOutput.push_back(fields.size() > 1 ? fields[1] : DefaultBatchOutput(fields[0]));
+    m_arrStartFrame.push_back(fields.size() > 2 ? fields[2] : "-1");
+    m_arrEndFrame.push_back(fields.size() > 3 ? fields[3] : "-1");
+    return true;
+}
+
+std::string DefaultBatchOutput(const std::string& input)
+{
+    return GetDirFromPath(input) + GetFileTitleFromPath(input) + ".txt";
+}
+
+bool ReadBatchFile(const std::string& path, CBatchList& list)
+{
+    list.ClearLists();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string line;
+    while (std::getline(file, line)) {
+        // A file written on Windows: its CR belongs to the line end, so a CR-only line is empty.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        list.AddLine(line);
+    }
+    return true;
+}

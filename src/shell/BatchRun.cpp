@@ -1,0 +1,120 @@
+#include "shell/BatchRun.h"
+
+#include "base/Ui.h"
+#include "shell/BatchDocHost.h"
+#include "shell/BatchList.h"
+#include "shell/BatchPaths.h"
+#include "shell/BatchRange.h"
+#include "shell/ConversionRunner.h"
+#include "shell/ExporterFrame.h"
+#include "shell/Tavix2App.h"
+
+#include <filesystem>
+
+namespace {
+
+void ShowStatus(const BatchStatusFn& showStatus, const std::string& text)
+{
+    if (showStatus)
+        showStatus(text);
+}
+
+// Holds the batch flag for the run; whatever ends it, the flag and the status lines
+// are reset so later Saves ask again before overwriting.
+class CBatchRunScope {
+public:
+    CBatchRunScope(CTavix2App& app, const BatchStatusFn& showStatus)
+        : m_app(app), m_showStatus(showStatus)
+    {
+        m_app.m_bBatchRunning = 1;
+    }
+    ~CBatchRunScope()
+    {
+        m_app.m_bBatchRunning = 0;
+        ShowStatus(m_showStatus, "");
+        m_app.GetUi().SetStatusText("");
+    }
+    CBatchRunScope(const CBatchRunScope&) = delete;
+    CBatchRunScope& operator=(const CBatchRunScope&) = delete;
+
+private:
+    CTavix2App& m_app;
+    const BatchStatusFn& m_showStatus;
+};
+
+enum class RowEnd { Next, StopRun };
+
+bool OutputExists(const std::string& output)
+{
+    std::error_code ec;
+    return std::filesystem::exists(output, ec);
+}
+
+class CBatchRun {
+public:
+    CBatchRun(CTavix2App& app, CBatchDocHost& host, const CBatchList& list,
+              const std::string& batchDir, const BatchStatusFn& showStatus)
+        : m_app(app), m_ui(app.GetUi()), m_host(host), m_list(list), m_strBatchDir(batchDir),
+          m_showStatus(showStatus)
+    {
+    }
+
+    void Run()
+    {
+        const CBatchRunScope scope(m_app, m_showStatus);
+        for (std::size_t i = 0; i < m_list.GetCount(); ++i) {
+            if (RunRow(i) == RowEnd::StopRun)
+                break;
+        }
+    }
+
+private:
+    RowEnd RunRow(std::size_t i)
+    {
+        const BatchRowPaths paths =
+            ResolveBatchPaths(m_list.m_arrInput[i], m_list.m_arrOutput[i], m_strBatchDir);
+        ShowStatus(m_showStatus, BatchStatusText(paths.m_strInput, paths.m_strOutput));
+        if (IsSameFile(paths.m_strInput, paths.m_strOutput)) {
+            m_app.LogMessage(SameFileRefusalText(paths.m_strOutput), true, true);
+            return RowEnd::Next;
+        }
+        CConvertibleDoc* doc = m_host.OpenDocument(paths.m_strInput);
+        if (!doc)
+            return RowEnd::Next;
+        if (OutputExists(paths.m_strOutput) && !m_bYesToAll) {
+            switch (m_ui.AskYesNoAll("The File " + paths.m_strOutput +
+                                     " already exists.\nDo you want to overwrite it?")) {
+            case Ui::Answer::Yes:
+                break;
+            case Ui::Answer::YesToAll:
+                m_bYesToAll = true;
+                break;
+            case Ui::Answer::No:
+                return RowEnd::Next;
+            case Ui::Answer::Cancel:
+                return RowEnd::StopRun;
+            }
+        }
+        NarrowDocumentRange(*doc, m_list.m_arrStartFrame[i], m_list.m_arrEndFrame[i]);
+        ExportConvertibleDoc(m_app, *doc, paths.m_strOutput);
+        m_host.CloseDocument(*doc);
+        m_ui.SetStatusText("");
+        return RowEnd::Next;
+    }
+
+    CTavix2App& m_app;
+    Ui& m_ui;
+    CBatchDocHost& m_host;
+    const CBatchList& m_list;
+    const std::string& m_strBatchDir;
+    const BatchStatusFn& m_showStatus;
+    bool m_bYesToAll = false;
+};
+
+}  // namespace
+
+void RunBatch(CTavix2App& app, CBatchDocHost& host, const CBatchList& list,
+              const std::string& batchDir, const BatchStatusFn& showStatus)
+{
+    CBatchRun(app, host, list, batchDir, showStatus).Run();
+}

@@ -1,0 +1,86 @@
+#include "shell/BatchList.h"
+
+#include "support/TestPaths.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RowCase {
+    const char* name;
+    const char* line;
+    const char* input;
+    const char* output;
+    const char* start;
+    const char* end;
+};
+
+const RowCase kRowCases[] = {
+    {"InputOnlyGetsTxtBesideIt", "/data/walk.c3d", "/data/walk.c3d", "/data/walk.txt", "-1", "-1"},
+    {"RelativeInputKeepsItsDirectory", "sub/walk.C3D", "sub/walk.C3D", "sub/walk.txt", "-1", "-1"},
+    {"OnlyTheLastDotStartsTheExtension", "/d.v2/trial.01.c3d", "/d.v2/trial.01.c3d", "/d.v2/trial.01.txt", "-1", "-1"},
+    {"TrailingCommaGivesEmptyOutput", "a.c3d,", "a.c3d", "", "-1", "-1"},
+    {"AllFourFields", "a.c3d,b.dst,10,20", "a.c3d", "b.dst", "10", "20"},
+    {"EmptyFieldsArePresent", "a.c3d,,,", "a.c3d", "", "", ""},
+    {"StartWithoutEnd", "a.c3d,b.txt,5", "a.c3d", "b.txt", "5", "-1"},
+    {"FieldsAfterTheFourthIgnored", "a.c3d,b.txt,1,2,3,junk", "a.c3d", "b.txt", "1", "2"},
+    {"TextsStoredAsRead", " a.c3d , b.txt ,x7, 9", " a.c3d ", " b.txt ", "x7", " 9"},
+    {"BlankLineIsARow", "   ", "   ", "   .txt", "-1", "-1"},
+};
+
+class BatchRowTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(BatchRowTest, LineGivesTheFourTexts)
+{
+    const RowCase& c = GetParam();
+    CBatchList list;
+    ASSERT_TRUE(list.AddLine(c.line));
+    ASSERT_EQ(list.GetCount(), 1u);
+    EXPECT_EQ(list.m_arrInput[0], c.input);
+    EXPECT_EQ(list.m_arrOutput[0], c.output);
+    EXPECT_EQ(list.m_arrStartFrame[0], c.start);
+    EXPECT_EQ(list.m_arrEndFrame[0], c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BatchRowTest, ::testing::ValuesIn(kRowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(BatchFileTest, EmptyLinesSkippedAndRowsStayAligned)
+{
+    CTempDir dir;
+    // LF and CR LF line ends mixed, a CR-only line, blank lines between rows and no
+    // line end after the last row.
+    WriteBytes(dir.File("rows.txt"),
+               "a.c3d,x.txt,1,2\r\n\r\n\n\r\nb.c3d\n\r\nc.c3d,,3\r\n\nd.c3d,y.dst,4,5");
+    CBatchList list;
+    list.AddLine("stale.c3d");
+    ASSERT_TRUE(ReadBatchFile(dir.File("rows.txt"), list));
+
+    const std::vector<std::string> input{"a.c3d", "b.c3d", "c.c3d", "d.c3d"};
+    const std::vector<std::string> output{"x.txt", "b.txt", "", "y.dst"};
+    const std::vector<std::string> start{"1", "-1", "3", "4"};
+    const std::vector<std::string> end{"2", "-1", "-1", "5"};
+    EXPECT_EQ(list.m_arrInput, input);
+    EXPECT_EQ(list.m_arrOutput, output);
+    EXPECT_EQ(list.m_arrStartFrame, start);
+    EXPECT_EQ(list.m_arrEndFrame, end);
+}
+
+TEST(BatchFileTest, UnreadableFileGivesNoRows)
+{
+    CTempDir dir;
+    CBatchList list;
+    list.AddLine("stale.c3d");
+    EXPECT_FALSE(ReadBatchFile(dir.File("missing.txt"), list));
+    EXPECT_EQ(list.GetCount(), 0u);
+    EXPECT_FALSE(ReadBatchFile(dir.Path(), list));
+    EXPECT_EQ(list.GetCount(), 0u);
+}
+
+}  // namespace
