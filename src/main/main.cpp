@@ -15,14 +15,17 @@
 
 namespace {
 
-// The Ui of a run that shows no main window: the desktop's message boxes when a display
-// can be opened, else the console.
-std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] int& argc, [[maybe_unused]] char** argv)
+// The Ui of a run that shows no main window: the desktop's message boxes when the run
+// may talk to the person and a display can be opened, else the console.
+std::unique_ptr<Ui> OpenRunUi(CCommandLine::Mode mode, [[maybe_unused]] int& argc,
+                              [[maybe_unused]] char** argv)
 {
 #ifdef TAVIX2_HAVE_GUI
-    if (std::unique_ptr<Ui> ui = OpenDesktopUi(argc, argv))
-        return ui;
+    if (mode == CCommandLine::Mode::Convert || mode == CCommandLine::Mode::Usage)
+        if (std::unique_ptr<Ui> ui = OpenDesktopUi(argc, argv))
+            return ui;
 #endif
+    (void)mode;
     return std::make_unique<CConsoleUi>();
 }
 
@@ -30,7 +33,7 @@ std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] int& argc, [[maybe_unused]] char*
 // every way out.
 int RunHeadless(const CCommandLine& cmd, const CDocumentKinds& kinds, int& argc, char** argv)
 {
-    const std::unique_ptr<Ui> ui = OpenRunUi(argc, argv);
+    const std::unique_ptr<Ui> ui = OpenRunUi(cmd.m_mode, argc, argv);
     CTavix2App app(*ui);
     StartUp(app);
     int status = 2;

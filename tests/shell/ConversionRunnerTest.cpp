@@ -1,0 +1,119 @@
+#include "shell/ConversionRunner.h"
+
+#include "shell/DocumentKinds.h"
+#include "shell/Tavix2App.h"
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the fake documents did; openers are plain functions, so they report here.
+struct FakeLog {
+    std::vector<std::string> calls;
+    uint64_t result = 100;
+    bool openFails = false;
+};
+FakeLog g_log;
+
+class CFakeDoc : public CConvertibleDoc {
+public:
+    explicit CFakeDoc(bool writesC3d) : m_bWritesC3d(writesC3d) {}
+    uint64_t ExportDst(const std::string& out) override { return Record("dst " + out); }
+    uint64_t ExportText(const std::string& out) override { return Record("text " + out); }
+    bool CanExportC3d() const override { return m_bWritesC3d; }
+    uint64_t ExportC3d(const std::string& out) override { return Record("c3d " + out); }
+    uint32_t GetFirstFrame() const override { return 1; }
+    uint32_t GetLastFrame() const override { return 1; }
+    void SetExportRange(uint32_t, uint32_t) override {}
+    int RangeBits() const override { return 32; }
+
+private:
+    uint64_t Record(const std::string& call)
+    {
+        g_log.calls.push_back(call);
+        return g_log.result;
+    }
+    bool m_bWritesC3d;
+};
+
+std::unique_ptr<CConvertibleDoc> OpenPlain(CTavix2App&, const std::string& path)
+{
+    g_log.calls.push_back("open " + path);
+    return g_log.openFails ? nullptr : std::make_unique<CFakeDoc>(false);
+}
+
+std::unique_ptr<CConvertibleDoc> OpenC3dWriter(CTavix2App&, const std::string& path)
+{
+    g_log.calls.push_back("open vad " + path);
+    return std::make_unique<CFakeDoc>(true);
+}
+
+class ConversionRunnerTest : public testing::Test {
+protected:
+    ConversionRunnerTest() : m_app(m_ui)
+    {
+        g_log = {};
+        m_kinds.Register(DocKind::C3d, &OpenPlain);
+        m_kinds.Register(DocKind::Vad, &OpenC3dWriter);
+    }
+
+    CScriptedUi m_ui;
+    CTavix2App m_app;
+    CDocumentKinds m_kinds;
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ConversionRunnerTest, ExportFormatAndOutputChooseTheExporter)
+{
+    struct Case {
+        const char* data;
+        const char* output;
+        uint8_t exportTo;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"a.c3d", "b.dst", 0, {"open a.c3d", "dst b.dst"}},
+        {"a.c3d", "b.dst", 1, {"open a.c3d", "text b.dst"}},
+        {"a.c3d", "b.txt", 0, {"open a.c3d", "dst b.txt"}},
+        {"a.c3d", "b.c3d", 0, {"open a.c3d", "dst b.c3d"}},
+        {"x.vad", "y.c3d", 0, {"open vad x.vad", "c3d y.c3d"}},
+        {"x.VAD", "y.C3d", 1, {"open vad x.VAD", "c3d y.C3d"}},
+        {"x.vad", "y.c3d.txt", 1, {"open vad x.vad", "text y.c3d.txt"}},
+        {"x.vad", "/o.c3d/y", 0, {"open vad x.vad", "dst /o.c3d/y"}},
+        {"noext", "out", 0, {"open noext", "dst out"}},
+    };
+    for (const Case& c : cases) {
+        g_log.calls.clear();
+        m_app.m_nExportTo = c.exportTo;
+        EXPECT_EQ(RunConversion(m_app, m_kinds, c.data, c.output), 0) << c.data << " " << c.output;
+        EXPECT_EQ(g_log.calls, c.calls) << c.data << " " << c.output;
+    }
+    EXPECT_TRUE(m_ui.calls.empty());
+}
+
+TEST_F(ConversionRunnerTest, FailuresGiveStatusOne)
+{
+    g_log.result = 0;
+    EXPECT_EQ(RunConversion(m_app, m_kinds, "a.c3d", "b.dst"), 1);
+    EXPECT_EQ(g_log.calls, (Calls{"open a.c3d", "dst b.dst"}));
+
+    g_log = {};
+    g_log.openFails = true;
+    EXPECT_EQ(RunConversion(m_app, m_kinds, "a.c3d", "b.dst"), 1);
+    EXPECT_EQ(g_log.calls, Calls{"open a.c3d"});
+    EXPECT_TRUE(m_ui.calls.empty()) << "the opener reports its own failure";
+}
+
+TEST_F(ConversionRunnerTest, KindWithoutOpenerIsReported)
+{
+    m_app.m_bLog = 0;
+    EXPECT_EQ(RunConversion(m_app, m_kinds, "/d/t.emg", "b.dst"), 1);
+    EXPECT_TRUE(g_log.calls.empty());
+    EXPECT_EQ(m_ui.calls, Calls{"message: ERROR in /d/t.emg : this version of Tavix2 cannot read BTS Files (*.emg)"});
+    EXPECT_EQ(m_kinds.Find(DocKind::Bts), nullptr);
+    EXPECT_EQ(m_kinds.Find(DocKind::C3d), &OpenPlain);
+}

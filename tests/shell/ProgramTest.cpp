@@ -1,0 +1,91 @@
+// The tavix2 program run as a process: modes, exit status, messages and settings.
+#include "support/RunProgram.h"
+#include "support/TempConfig.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Program, UsageErrorsEndWithStatusTwoAndSettingsSaved)
+{
+    struct Case {
+        Args args;
+        const char* stderrHas;  // "" : nothing at all on stderr
+    };
+    const Case cases[] = {
+        {{" ,b.txt"}, "You need to specify the Data File and the Output File"},
+        {{"--convert", "", "b.txt"}, "You need to specify the Data File and the Output File"},
+        {{"a,b,c"}, ""},
+        {{"a.c3d,b.txt,c.txt"}, ""},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        config.WriteSettings("[Settings]\nExportTo=1\nStartDir=\"/kept\"\n");
+        const CProgramRun run = RunProgram(ProgramPath(), c.args, config.File(""));
+        EXPECT_EQ(run.m_nStatus, 2) << c.args[0];
+        if (*c.stderrHas)
+            EXPECT_TRUE(Contains(run.m_strStderr, c.stderrHas)) << run.m_strStderr;
+        else
+            EXPECT_EQ(run.m_strStderr, "");
+        const std::string settings = config.ReadSettings();
+        EXPECT_TRUE(Contains(settings, "ExportTo=1\n")) << settings;
+        EXPECT_TRUE(Contains(settings, "StartDir=\"/kept\"")) << settings;
+        EXPECT_TRUE(Contains(settings, "LogErrorOnly=1\n")) << "settings are saved on this path too";
+        EXPECT_FALSE(std::filesystem::exists(config.File("b.txt")));
+    }
+}
+
+TEST(Program, OptionsAreCheckedBeforeAnythingRuns)
+{
+    CTempConfig config;
+    const CProgramRun help = RunProgram(ProgramPath(), {"--help"});
+    EXPECT_EQ(help.m_nStatus, 0);
+    EXPECT_TRUE(Contains(help.m_strStdout, "tavix2 --convert DATA OUTPUT"));
+    const CProgramRun bad = RunProgram(ProgramPath(), {"--convert", "only-one"});
+    EXPECT_EQ(bad.m_nStatus, 2);
+    EXPECT_TRUE(Contains(bad.m_strStderr, "usage: tavix2")) << bad.m_strStderr;
+    const CProgramRun unknown = RunProgram(ProgramPath(), {"-x"});
+    EXPECT_EQ(unknown.m_nStatus, 2);
+    EXPECT_TRUE(Contains(unknown.m_strStderr, "unknown option -x")) << unknown.m_strStderr;
+}
+
+TEST(Program, DataFileThatDoesNotOpenGivesStatusOne)
+{
+    CTempConfig config;
+    const std::string data = config.File("dir with blank/a, b.c3d");
+    const CProgramRun run = RunProgram(ProgramPath(), {"--convert", data, config.File("out, 1.dst")});
+    EXPECT_EQ(run.m_nStatus, 1);
+    EXPECT_TRUE(Contains(run.m_strStderr, "ERROR in " + data)) << run.m_strStderr;
+    EXPECT_FALSE(std::filesystem::exists(config.File("out, 1.dst")));
+    EXPECT_TRUE(std::filesystem::exists(config.SettingsPath()));
+}
+
+TEST(Program, ConvertsASampleAndRecordsItsPath)
+{
+    CTempConfig config;
+    const std::string output = config.File(" out.dst");
+    const CProgramRun run = RunProgram(ProgramPath(), {SamplePath("c3d/Eb015pi.c3d") + ", out.dst"}, config.File(""));
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
+    EXPECT_EQ(ReadFileBytes(output).rfind("#!DST-2.0 Data file created by Tavix2 2.560\r\n", 0), 0u);
+
+    const std::string machine = ReadFileBytes(config.MachineSettingsPath());
+    const std::string programDir = std::filesystem::path(ProgramPath()).parent_path().string();
+    EXPECT_TRUE(Contains(machine, "Exe=\"" + programDir + "/tavix2\"")) << machine;
+    EXPECT_FALSE(Contains(config.ReadSettings(), "Recent File List"));
+
+    const CProgramRun refused = RunProgram(ProgramPath(), {"--convert", SamplePath("c3d/Eb015pi.c3d"),
+                                                           config.File("no/such/dir/out.dst")});
+    EXPECT_EQ(refused.m_nStatus, 1);
+}
