@@ -1,0 +1,173 @@
+#include "C3dReadHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const char kNoMemory[] = "Not Enough Memory to Read Data";
+
+TEST(C3dData, AnalogValuesBeyondWholeSamplesAreSkipped)
+{
+    CC3dFixture f(ProcessorFormat::Mips, false);
+    f.SetShape(1, 3, 3, 4);
+    f.m_nAnalogPerFrame = 10;  // 3 channels; the tenth value of each frame is skipped
+    f.SetGenerator([](uint32_t frame, uint32_t v) { return 100.0 * frame + v; });
+    CC3dReadHarness h;
+    ASSERT_TRUE(h.Read(f));
+    const CC3d& r = h.C3d();
+    ASSERT_EQ(r.m_nAnalogChannels, 3);
+    ASSERT_EQ(r.m_analog.size(), 3u);
+    for (uint32_t frame = 0; frame < 4; ++frame) {
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(r.m_points[0].m_pSamples.At(4 * frame + k), 100.0 * frame + k);
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(r.m_analog[c].m_pSamples.At(frame * 3 + s), 100.0 * frame + 4 + s * 3 + c);
+    }
+}
+
+TEST(C3dData, PointsOnlyOrAnalogOnly)
+{
+    CC3dFixture points(ProcessorFormat::Dec, true);
+    points.SetShape(3, 0, 0, 5);
+    points.SetPoint(4, 2, 1.5, 2.5, 3.5, -1.0);
+    CC3dReadHarness h;
+    ASSERT_TRUE(h.Read(points));
+    EXPECT_TRUE(h.C3d().m_analog.empty());
+    EXPECT_FLOAT_EQ(h.C3d().m_points[2].m_pSamples.Reals()[4 * 4 + 2], 3.5f);
+    EXPECT_EQ(h.C3d().m_points[2].m_pSamples.Ints(), nullptr);
+
+    CC3dFixture analog(ProcessorFormat::Intel, false);
+    analog.SetShape(0, 2, 1, 5);
+    analog.SetAnalog(3, 0, 1, -1234);
+    ASSERT_TRUE(h.Read(analog));
+    EXPECT_TRUE(h.C3d().m_points.empty());
+    EXPECT_EQ(h.C3d().m_analog[1].m_pSamples.Ints()[3], -1234);
+}
+
+TEST(C3dData, FramesPastTheEndReadAsZeroWithOneLogLine)
+{
+    CC3dFixture f(ProcessorFormat::Intel, false);
+    f.SetShape(1, 1, 1, 10, 5);
+    f.SetGenerator([](uint32_t frame, uint32_t v) { return 10.0 * frame + v + 1; });
+    f.m_bPadToBlock = false;
+    std::vector<uint8_t> bytes = f.Build();
+    bytes.resize(bytes.size() - 4 * 10 - 4);  // frames 6 to 9 missing, frame 5 half there
+    CC3dReadHarness h;
+    ASSERT_TRUE(h.ReadBytes(bytes));
+    const CSampleBuffer& x = h.C3d().m_points[0].m_pSamples;
+    EXPECT_EQ(x.At(4 * 4), 41.0);
+    EXPECT_EQ(x.At(4 * 5 + 2), 53.0);  // frame 5 lost its last two values: W and the sample
+    EXPECT_EQ(x.At(4 * 5 + 3), 0.0);
+    EXPECT_EQ(h.C3d().m_analog[0].m_pSamples.At(5), 0.0);
+    for (int frame = 6; frame < 10; ++frame) {
+        EXPECT_EQ(x.At(4 * frame), 0.0) << frame;
+        EXPECT_EQ(h.C3d().m_analog[0].m_pSamples.At(frame), 0.0) << frame;
+    }
+    EXPECT_TRUE(h.Ui().calls.empty());
+    EXPECT_EQ(h.Log(), "Warning in " + h.C3d().m_strFilePath +
+                           " : Frames 10 to 14 lie past the end of the file and read as 0\r\n");
+}
+
+TEST(C3dData, FullSixteenBitFrameRange)
+{
+    CC3dFixture f(ProcessorFormat::Mips, false);
+    f.SetShape(1, 0, 0, 1, 0);
+    f.m_nLastFrame = 65535;
+    f.SetGenerator([](uint32_t frame, uint32_t v) { return v == 0 ? frame % 30000 : 0.0; });
+    CC3dReadHarness h;
+    ASSERT_TRUE(h.Read(f));
+    EXPECT_EQ(h.C3d().GetFrameCount(), 65536u);
+    ASSERT_EQ(h.C3d().m_points[0].m_pSamples.Size(), 4u * 65536);
+    EXPECT_EQ(h.C3d().m_points[0].m_pSamples.At(4 * 65535), 65535 % 30000);
+    EXPECT_EQ(h.Log(), "");
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<void(CC3dFixture&)> change;
+    const char* box;  // empty: the file reads
+};
+
+class HostileHeader : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileHeader, IsRefusedWithTheReadersMessageOrRead)
+{
+    CC3dFixture f(ProcessorFormat::Intel, false);
+    f.SetShape(2, 2, 2, 3);
+    f.AddStandardParameters();
+    GetParam().change(f);
+    CC3dReadHarness h;
+    const bool read = h.Read(f);
+    EXPECT_EQ(read, std::string(GetParam().box).empty()) << h.Box();
+    EXPECT_EQ(h.Box(), GetParam().box);
+    if (!read) {
+        EXPECT_TRUE(h.C3d().m_params.empty());
+        EXPECT_TRUE(h.C3d().m_points.empty());
+        EXPECT_EQ(h.C3d().m_bDataAllocated, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileHeader,
+    testing::Values(
+        HostileCase{"LastBeforeFirst", [](CC3dFixture& f) { f.m_nFirstFrame = 10; f.m_nLastFrame = 5; }, kNoMemory},
+        HostileCase{"LastIsFirstMinusOne", [](CC3dFixture& f) { f.m_nFirstFrame = 10; f.m_nLastFrame = 9; },
+                    kNoMemory},
+        HostileCase{"NoDataNoFrames",
+                    [](CC3dFixture& f) { f.m_nPoints = 0; f.m_nAnalogPerFrame = 0; f.m_nLastFrame = 0; }, ""},
+        HostileCase{"MoreThanTwoGibibytes",
+                    [](CC3dFixture& f) { f.m_nPoints = 65535; f.m_nFirstFrame = 0; f.m_nLastFrame = 65535; },
+                    kNoMemory},
+        HostileCase{"RealDataPastTheCap",
+                    [](CC3dFixture& f) {
+                        f.m_fScale = -1.0f;
+                        f.m_nPoints = 0;
+                        f.m_nAnalogPerFrame = 65535;
+                        f.m_nAnalogSamples = 1;
+                        f.m_nLastFrame = 65535;
+                    },
+                    kNoMemory},
+        HostileCase{"ClaimFarBeyondTheFile", [](CC3dFixture& f) { f.m_nPoints = 1000; f.m_nLastFrame = 1000; },
+                    kNoMemory},
+        HostileCase{"ClaimSomewhatBeyondTheFile", [](CC3dFixture& f) { f.m_nLastFrame = 1000; }, ""},
+        HostileCase{"DataBlockPastTheFile", [](CC3dFixture& f) { f.m_nDataBlock = 60000; }, kNoMemory},
+        HostileCase{"DataBlockInsideTheParameters", [](CC3dFixture& f) { f.m_nDataBlock = 1; }, ""},
+        HostileCase{"SamplesWithoutChannels", [](CC3dFixture& f) { f.m_nAnalogSamples = 0; }, ""},
+        HostileCase{"MoreSamplesThanValues", [](CC3dFixture& f) { f.m_nAnalogSamples = 9; }, ""},
+        HostileCase{"NanScaleIsRealData", [](CC3dFixture& f) { f.m_fScale = std::nanf(""); }, ""}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+TEST(C3dData, DataBlockZeroIsAReadError)
+{
+    CC3dFixture f(ProcessorFormat::Intel, false);
+    f.SetShape(1, 0, 0, 2);
+    std::vector<uint8_t> bytes = f.Build();
+    bytes[16] = bytes[17] = 0;
+    CC3dReadHarness h;
+    EXPECT_FALSE(h.ReadBytes(bytes));
+    EXPECT_EQ(h.Box(), "[CC3d::GetFileHeader()] Error reading data from file");
+}
+
+TEST(C3dData, EmptyDropsEverythingButTheHeader)
+{
+    CC3dFixture f(ProcessorFormat::Intel, true);
+    f.SetShape(2, 2, 2, 3);
+    f.AddStandardParameters();
+    f.AddEvent("A", 0.1f);
+    CC3dReadHarness h;
+    ASSERT_TRUE(h.Read(f));
+    CC3d& r = h.C3d();
+    r.Empty();
+    EXPECT_TRUE(r.m_groups.empty() && r.m_params.empty() && r.m_events.empty());
+    EXPECT_TRUE(r.m_points.empty() && r.m_analog.empty());
+    EXPECT_EQ(r.m_nGroups + r.m_nParams + r.m_bDataAllocated, 0);
+    EXPECT_EQ(r.m_bLoaded, 1);
+    EXPECT_EQ(r.m_nPoints, 2);
+    EXPECT_EQ(r.FindParameter("POINT", "USED"), -1);
+}
+
+}  // namespace
