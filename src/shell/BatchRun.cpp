@@ -82,24 +82,34 @@ private:
         if (!doc)
             return RowEnd::Next;
         if (OutputExists(paths.m_strOutput) && !m_bYesToAll) {
-            switch (m_ui.AskYesNoAll("The File " + paths.m_strOutput +
-                                     " already exists.\nDo you want to overwrite it?")) {
-            case Ui::Answer::Yes:
-                break;
-            case Ui::Answer::YesToAll:
-                m_bYesToAll = true;
-                break;
-            case Ui::Answer::No:
-                return RowEnd::Next;
-            case Ui::Answer::Cancel:
-                return RowEnd::StopRun;
-            }
+            const Overwrite answer = AskOverwrite(paths.m_strOutput);
+            if (answer != Overwrite::Export)
+                return answer == Overwrite::SkipRow ? RowEnd::Next : RowEnd::StopRun;
         }
         NarrowDocumentRange(*doc, m_list.m_arrStartFrame[i], m_list.m_arrEndFrame[i]);
         ExportConvertibleDoc(m_app, *doc, paths.m_strOutput);
         m_host.CloseDocument(*doc);
         m_ui.SetStatusText("");
         return RowEnd::Next;
+    }
+
+    enum class Overwrite { Export, SkipRow, EndRun };
+
+    // The documents of a skipped row and of the row that ends the run stay open.
+    Overwrite AskOverwrite(const std::string& output)
+    {
+        switch (m_ui.AskYesNoAll("The File " + output + " already exists.\nDo you want to overwrite it?")) {
+        case Ui::Answer::Yes:
+            return Overwrite::Export;
+        case Ui::Answer::YesToAll:
+            m_bYesToAll = true;
+            return Overwrite::Export;
+        case Ui::Answer::No:
+            return Overwrite::SkipRow;
+        case Ui::Answer::Cancel:
+            break;
+        }
+        return Overwrite::EndRun;
     }
 
     CTavix2App& m_app;
