@@ -79,8 +79,10 @@ void CC3dFixture::SetShape(uint16_t points, uint16_t channels, uint16_t samplesP
                            uint16_t firstFrame)
 {
     m_nPoints = points;
+    m_nShapePoints = points;
     m_nShapeChannels = channels;
     m_nAnalogSamples = samplesPerFrame;
+    m_nShapeSamples = samplesPerFrame;
     m_nAnalogPerFrame = static_cast<uint16_t>(channels * samplesPerFrame);
     m_nFirstFrame = firstFrame;
     m_nLastFrame = static_cast<uint16_t>(firstFrame + frames - 1);
@@ -91,7 +93,7 @@ void CC3dFixture::SetShape(uint16_t points, uint16_t channels, uint16_t samplesP
 
 void CC3dFixture::SetPoint(uint32_t frame, uint16_t point, double x, double y, double z, double w)
 {
-    double* v = &m_pointValues.at((size_t{frame} * m_nPoints + point) * 4);
+    double* v = &m_pointValues.at((size_t{frame} * m_nShapePoints + point) * 4);
     v[0] = x;
     v[1] = y;
     v[2] = z;
@@ -100,7 +102,7 @@ void CC3dFixture::SetPoint(uint32_t frame, uint16_t point, double x, double y, d
 
 void CC3dFixture::SetAnalog(uint32_t frame, uint16_t sample, uint16_t channel, double value)
 {
-    m_analogValues.at((size_t{frame} * m_nAnalogSamples + sample) * m_nShapeChannels + channel) = value;
+    m_analogValues.at((size_t{frame} * m_nShapeSamples + sample) * m_nShapeChannels + channel) = value;
 }
 
 void CC3dFixture::SetGenerator(std::function<double(uint32_t, uint32_t)> generator)
@@ -249,14 +251,11 @@ double CC3dFixture::FrameValue(uint32_t frame, uint32_t value) const
 {
     if (m_generator)
         return m_generator(frame, value);
-    const uint32_t pointValues = 4u * m_nPoints;
-    if (frame >= m_nShapeFrames)
-        return 0.0;
+    const uint32_t pointValues = 4u * m_nShapePoints;
     if (value < pointValues)
         return m_pointValues[size_t{frame} * pointValues + value];
-    const uint32_t a = value - pointValues;
-    const uint32_t perFrame = uint32_t{m_nShapeChannels} * m_nAnalogSamples;
-    return a < perFrame ? m_analogValues[size_t{frame} * perFrame + a] : 0.0;
+    const uint32_t perFrame = uint32_t{m_nShapeChannels} * m_nShapeSamples;
+    return m_analogValues[size_t{frame} * perFrame + value - pointValues];
 }
 
 void CC3dFixture::PutSample(uint8_t* dest, double value) const
@@ -272,7 +271,10 @@ void CC3dFixture::PutSample(uint8_t* dest, double value) const
 void CC3dFixture::AppendFrames(std::vector<uint8_t>& out) const
 {
     const size_t valueSize = m_bReal ? 4 : 2;
-    const uint32_t values = 4u * m_nPoints + m_nAnalogPerFrame;
+    // A generator fills the layout the header gives; the tables keep the layout of
+    // SetShape, whatever header fields a test changes afterwards.
+    const uint32_t values = m_generator ? 4u * m_nPoints + m_nAnalogPerFrame
+                                        : 4u * m_nShapePoints + uint32_t{m_nShapeChannels} * m_nShapeSamples;
     const uint32_t frames = m_generator ? uint32_t{m_nLastFrame} - m_nFirstFrame + 1 : m_nShapeFrames;
     size_t at = out.size();
     out.resize(at + size_t{frames} * values * valueSize);
@@ -294,7 +296,7 @@ std::vector<uint8_t> CC3dFixture::Build() const
     PutWord(out, 10, m_nMaxGap);
     PutReal(out, 12, m_fScale);
     const uint16_t dataBlock = m_nDataBlock ? m_nDataBlock : static_cast<uint16_t>(dataOffset / kBlock + 1);
-    PutWord(out, 16, dataBlock);
+    PutWord(out, 16, m_nHeaderDataBlock >= 0 ? static_cast<uint16_t>(m_nHeaderDataBlock) : dataBlock);
     PutWord(out, 18, m_nAnalogSamples);
     PutReal(out, 20, m_fFrameRate);
     PutWord(out, 298, m_nEventKey);

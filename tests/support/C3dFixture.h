@@ -36,13 +36,15 @@ class CC3dFixture {
 public:
     CC3dFixture(ProcessorFormat format, bool realData);
 
-    // Sets the counts and frames in the header and sizes the sample tables (zeros).
+    // Sets the counts and frames in the header and sizes the sample tables (zeros). The
+    // tables are written in this shape even when header fields are changed later.
     void SetShape(uint16_t points, uint16_t channels, uint16_t samplesPerFrame, uint32_t frames,
                   uint16_t firstFrame = 1);
     // Values in file units: words are rounded (saturating), reals kept as floats.
     void SetPoint(uint32_t frame, uint16_t point, double x, double y, double z, double w);
     void SetAnalog(uint32_t frame, uint16_t sample, uint16_t channel, double value);
-    // Instead of the tables: value v (0 .. 4 x points + analog per frame - 1) of frame f.
+    // Instead of the tables: value v (0 .. 4 x points + analog per frame - 1) of frame f,
+    // for every frame and in the layout the header fields give when Build runs.
     void SetGenerator(std::function<double(uint32_t frame, uint32_t value)> generator);
 
     C3dFixtureRecord& AddGroup(int8_t number, const std::string& name, const std::string& description = "");
@@ -86,7 +88,8 @@ public:
     uint16_t m_nLastFrame = 0;
     uint16_t m_nMaxGap = 0;
     float m_fScale;                 // defaults 0.1, negative for real data
-    uint16_t m_nDataBlock = 0;      // 0: the block after the parameter section
+    uint16_t m_nDataBlock = 0;      // where the data is written; 0: after the parameter section
+    int m_nHeaderDataBlock = -1;    // word 9 when >= 0, else the block the data is written at
     uint16_t m_nAnalogSamples = 0;
     float m_fFrameRate = 50.0f;
     int m_nProcessorByte = -1;      // -1: 83 + processor
@@ -104,7 +107,9 @@ private:
     double FrameValue(uint32_t frame, uint32_t value) const;
     void PutSample(uint8_t* dest, double value) const;
 
+    uint16_t m_nShapePoints = 0;
     uint16_t m_nShapeChannels = 0;
+    uint16_t m_nShapeSamples = 0;
     uint32_t m_nShapeFrames = 0;
     std::vector<double> m_pointValues;   // ((f x points) + p) x 4 + k
     std::vector<double> m_analogValues;  // ((f x samples) + s) x channels + c
