@@ -67,7 +67,7 @@ void CTavix2App::LogMessage(const std::string& message, bool showBox, bool write
         m_ui.ShowMessage(message);
     if (!writeLog || m_bLog == 0)
         return;
-    const int fd = ::open(m_strLogFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(m_strLogFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0)
         return;
     // One write call, so lines of two running programs never interleave.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 TEST(LogMessage, BoxAndLineFollowTheFlagsAndTheLogSwitch)
 {
@@ -65,6 +66,9 @@ TEST(LogMessage, UnopenableLogLosesTheLineSilently)
     app.LogMessage("ERROR in x : y", true, true);
     EXPECT_EQ(ui.calls, std::vector<std::string>{"message: ERROR in x : y"});
     app.m_strLogFile = dir.Path();  // a directory
+    app.LogMessage("again", false, true);
+    app.m_strLogFile = dir.File("fifo");  // nobody reads it: the line is dropped, not waited on
+    ASSERT_EQ(::mkfifo(app.m_strLogFile.c_str(), 0600), 0);
     app.LogMessage("again", false, true);
     EXPECT_EQ(ui.calls.size(), 1u);
 }
