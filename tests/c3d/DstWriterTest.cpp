@@ -1,0 +1,196 @@
+#include "c3d/C3dDocHarness.h"
+#include "c3d/DataLabels.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+#include <locale>
+
+namespace {
+
+TEST(DstWriterTest, SmallTrialWithDefaultSettingsMatchesGoldenFile)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial());
+    ASSERT_TRUE(doc);
+    ExpectGolden(h.ExportDst(*doc), doc->SourcePath(), "small_trial.dst");
+}
+
+TEST(DstWriterTest, DecimalCommaLocaleChangesNoByte)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial());
+    ASSERT_TRUE(doc);
+    h.m_app.m_dstExport.m_bAnalogScaled = 1;
+    h.m_app.m_dstExport.m_bVideoScaled = 1;
+    h.m_app.m_dstExport.m_bShowResid = 1;
+    const std::string plain = h.ExportDst(*doc);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
+    const std::locale old = std::locale::global(std::locale("de_DE.UTF-8"));
+    const std::string german = h.ExportDst(*doc);
+    std::locale::global(old);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(german, plain);
+    EXPECT_NE(plain.find("0.250"), std::string::npos);
+}
+
+TEST(DstWriterTest, HeaderDeselectedLeavesOutHeaderAndEvents)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial());
+    ASSERT_TRUE(doc);
+    doc->m_bHeaderSel = 0;
+    const std::vector<std::string> lines = Lines(h.ExportDst(*doc));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "$OriginalFile");
+    EXPECT_EQ(lines[2], doc->SourcePath());
+    EXPECT_EQ(lines[3], "$POINT");
+    for (const std::string& line : lines)
+        EXPECT_TRUE(line != "$HeaderInformation" && line != "$R_HS") << line;
+}
+
+struct PointShapeCase {
+    const char* name;
+    bool resid;
+    bool mask;
+    bool real;
+    bool scaled;
+    const char* head;
+    const char* firstLine;   // point 1, frame 1: (100, -200, 0), camera 2, residual 52 x 0.1
+    const char* secondLine;  // point 2, frame 2: invalid
+};
+
+const PointShapeCase kPointShapes[] = {
+    {"IntUnscaled", false, false, false, false, "!R_HEEL-3", "100 -200 0 ", "5 6 -7 "},
+    {"IntUnscaledResid", true, false, false, false, "!R_HEEL-4", "100 -200 0 5 ", "5 6 -7 -1 "},
+    {"IntUnscaledMask", false, true, false, false, "!R_HEEL-4", "100 -200 0 0100000", "5 6 -7 0000000"},
+    {"IntUnscaledBoth", true, true, false, false, "!R_HEEL-5", "100 -200 0 5 0100000", "5 6 -7 -1 0000000"},
+    {"IntScaled", false, false, false, true, "!R_HEEL-3", "10.000 -20.000 0.000 ", "0.500 0.600 -0.700 "},
+    {"IntScaledResid", true, false, false, true, "!R_HEEL-4", "10.000 -20.000 0.000 5.200 ",
+     "0.500 0.600 -0.700 -1.000 "},
+    {"IntScaledMask", false, true, false, true, "!R_HEEL-4", "10.000 -20.000 0.000 0100000",
+     "0.500 0.600 -0.700 0000000"},
+    {"IntScaledBoth", true, true, false, true, "!R_HEEL-5", "10.000 -20.000 0.000 5.200 0100000",
+     "0.500 0.600 -0.700 -1.000 0000000"},
+    {"Real", false, false, true, false, "!R_HEEL-3", "100.000 -200.000 0.000 ", "5.000 6.000 -7.000 "},
+    {"RealResid", true, false, true, false, "!R_HEEL-4", "100.000 -200.000 0.000 5.200 ",
+     "5.000 6.000 -7.000 -1.000 "},
+    {"RealMask", false, true, true, false, "!R_HEEL-4", "100.000 -200.000 0.000 0100000",
+     "5.000 6.000 -7.000 0000000"},
+    {"RealBothScaledMakesNoDifference", true, true, true, true, "!R_HEEL-5",
+     "100.000 -200.000 0.000 5.200 0100000", "5.000 6.000 -7.000 -1.000 0000000"},
+};
+
+class DstPointShapeTest : public ::testing::TestWithParam<PointShapeCase> {};
+
+TEST_P(DstPointShapeTest, PointLinesFollowResidMaskAndScaling)
+{
+    const PointShapeCase& c = GetParam();
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial(ProcessorFormat::Intel, c.real));
+    ASSERT_TRUE(doc);
+    h.m_app.m_dstExport.m_bShowResid = c.resid;
+    h.m_app.m_dstExport.m_bShowMask = c.mask;
+    h.m_app.m_dstExport.m_bVideoScaled = c.scaled;
+    const std::vector<std::string> first = Lines(Section(h.ExportDst(*doc), "!R_HEEL"));
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[0], c.head);
+    EXPECT_EQ(first[1], c.firstLine);
+    EXPECT_EQ(first[4].substr(0, 7), "!L_TOE-");
+    EXPECT_EQ(first[6], c.secondLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DstPointShapeTest, ::testing::ValuesIn(kPointShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DstWriterTest, FramesTenToTwelveWriteSampleIndices36To47)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(CountingTrial());
+    ASSERT_TRUE(doc);
+    doc->SetExportRange(10, 12);
+    const std::string text = h.ExportDst(*doc);
+    std::vector<std::string> expected = {"!Channel_01-1"};
+    for (int k = 36; k <= 47; ++k)
+        expected.push_back(std::to_string(k));
+    EXPECT_EQ(Lines(Section(text, "!Channel_01-1", "!Marker_01")), expected);
+    EXPECT_EQ(Lines(Section(text, "!Marker_01")),
+              (std::vector<std::string>{"!Marker_01-3", "9 0 0 ", "10 0 0 ", "11 0 0 "}));
+    // The header block keeps the file's frames.
+    EXPECT_NE(text.find("First Video Frame          : 1\r\nLast Video Frame           : 20\r\n"), std::string::npos);
+}
+
+TEST(DstWriterTest, LastFrame65535Ends)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(CountingTrial(65533, 3));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->GetLastFrame(), 65535u);
+    EXPECT_EQ(Lines(Section(h.ExportDst(*doc), "!Marker_01")),
+              (std::vector<std::string>{"!Marker_01-3", "0 0 0 ", "1 0 0 ", "2 0 0 "}));
+}
+
+TEST(DstWriterTest, ScaledAnalogUsesOffsetAndSinglePrecisionFactor)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial());
+    ASSERT_TRUE(doc);
+    h.m_app.m_dstExport.m_bAnalogScaled = 1;
+    h.m_app.m_dstExport.m_nPrecision = 4;
+    const std::string text = h.ExportDst(*doc);
+    // Channel 2: (sample - 10) x (0.25 x 1.0); channel 3: (sample + 5) x 0.5.
+    EXPECT_EQ(Lines(Section(text, "!EMG2-1", "!Channel_03")),
+              (std::vector<std::string>{"!EMG2-1", "-7.2500", "-4.7500", "-2.2500", "0.2500", "2.7500", "5.2500"}));
+    EXPECT_EQ(Lines(Section(text, "!Channel_03-1", "!R_HEEL")),
+              (std::vector<std::string>{"!Channel_03-1", "-6.5000", "-1.5000", "3.5000", "8.5000", "13.5000",
+                                        "18.5000"}));
+}
+
+TEST(DstWriterTest, LineBreaksInsideFileTextBecomeBlanks)
+{
+    CC3dDocHarness h;
+    CC3dFixture f = SmallTrial();
+    f.AddGroup(-4, "NOTES", "line one\r\nline two");
+    f.AddChars(4, "TEXT", {5, 1}, {"a\nb"});
+    auto doc = h.Open(f);
+    ASSERT_TRUE(doc);
+    const std::string text = h.ExportDst(*doc);
+    EXPECT_NE(text.find("Description                : line one  line two\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Data Type                  :CHAR\r\na b\r\n"), std::string::npos);
+}
+
+TEST(DstWriterTest, OtherFlavoursAreRefusedUntilTheyExist)
+{
+    for (uint8_t lexicon : {1, 2}) {
+        CC3dDocHarness h;
+        auto doc = h.Open(SmallTrial());
+        ASSERT_TRUE(doc);
+        h.m_app.m_dstExport.m_nLexicon = lexicon;
+        const std::string out = h.m_dir.File("refused.dst");
+        EXPECT_EQ(doc->ExportDst(out), 0u);
+        EXPECT_FALSE(std::filesystem::exists(out));
+        ASSERT_EQ(h.m_ui.Calls().size(), 1u);
+        EXPECT_EQ(h.m_ui.Calls()[0].rfind("message: ERROR in " + out + " : The ", 0), 0u) << h.m_ui.Calls()[0];
+    }
+}
+
+TEST(DataLabelsTest, HeadsAreTrimmedWithBlanksAndDashesReplaced)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" EMG-L 1 ", "EMG_L_1"}, {"HEEL STRIKE", "HEEL_STRIKE"}, {"Channel 05", "Channel_05"},
+        {"\tX\t", "X"}, {"   ", ""}, {"a--b", "a__b"},
+    };
+    for (const auto& [label, head] : cases)
+        EXPECT_EQ(DstDataLabel(label), head) << '"' << label << '"';
+}
+
+TEST(DataLabelsTest, MissingFileLabelsAreNumberedFromOne)
+{
+    const std::vector<std::string> file = {"A", "B", "C"};
+    EXPECT_EQ(BuildDataLabels(std::span(file).first(2), 4, "Channel ", 2),
+              (std::vector<std::string>{"A", "B", "Channel 03", "Channel 04"}));
+    EXPECT_EQ(BuildDataLabels(file, 2, "Channel ", 3), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(BuildDataLabels({}, 1, "Channel ", 3), std::vector<std::string>{"Channel 001"});
+    EXPECT_EQ(BuildDataLabels({}, 101, "Marker ", 2).back(), "Marker 101");
+}
+
+}  // namespace
