@@ -17,7 +17,7 @@ namespace {
 
 // The Ui of a run that shows no main window: the desktop's message boxes when the run
 // may talk to the person and a display can be opened, else the console.
-std::unique_ptr<Ui> OpenRunUi(CCommandLine::Mode mode, [[maybe_unused]] int& argc,
+std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] CCommandLine::Mode mode, [[maybe_unused]] int& argc,
                               [[maybe_unused]] char** argv)
 {
 #ifdef TAVIX2_HAVE_GUI
@@ -25,7 +25,6 @@ std::unique_ptr<Ui> OpenRunUi(CCommandLine::Mode mode, [[maybe_unused]] int& arg
         if (std::unique_ptr<Ui> ui = OpenDesktopUi(argc, argv))
             return ui;
 #endif
-    (void)mode;
     return std::make_unique<CConsoleUi>();
 }
 
