@@ -5,6 +5,7 @@
 #include "base/Ui.h"
 #include "shell/Tavix2App.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,10 +13,9 @@
 
 namespace {
 
-// The header block and the largest parameter section a header can name
-// (block 255 onwards, 255 blocks long).
 constexpr size_t kBlockSize = 512;
-constexpr size_t kHeadBytes = (254 + 255) * kBlockSize;
+// More than the largest record: name, dimensions, 32767 bytes of values, description.
+constexpr uint64_t kLastRecordRoom = 64 * 1024;
 
 const char kTrialRefusal[] =
     "This file has extra frames defined in the TRIAL group.  \nPlease contact Kestrova, Inc.";
@@ -81,8 +81,35 @@ bool CC3d::ReadContents()
     return m_bIntFormat ? ReadIntData() : ReadFloatData();
 }
 
-// Only regular files are read; the whole head (header and parameter section) is
-// loaded at once, the data section frame block by frame block later.
+// The head is the header block and the parameter section as far as its own header
+// says it reaches, plus room for the last record, which may run past that end.
+bool CC3d::ReadHead()
+{
+    size_t got = 0;
+    m_head.resize(static_cast<size_t>(std::min<uint64_t>(m_nFileSize, kBlockSize)));
+    if (!ReadFully(m_nFile, 0, m_head.data(), m_head.size(), got))
+        return false;
+    m_head.resize(got);
+    uint8_t section[4] = {};
+    const uint64_t sectionStart = m_head.empty() || m_head[0] == 0 ? 0 : (m_head[0] - uint64_t{1}) * kBlockSize;
+    size_t sectionGot = 0;
+    if (sectionStart && !ReadFully(m_nFile, sectionStart, section, sizeof section, sectionGot))
+        return false;
+    const uint64_t sectionEnd = sectionGot == sizeof section ? sectionStart + section[2] * uint64_t{kBlockSize} : 0;
+    const uint64_t reach = std::max<uint64_t>(sectionEnd, sectionStart + sizeof section) + kLastRecordRoom;
+    const uint64_t headEnd = std::min<uint64_t>(reach, m_nFileSize);
+    if (headEnd <= m_head.size())
+        return true;
+    const size_t start = m_head.size();
+    m_head.resize(static_cast<size_t>(headEnd));
+    if (!ReadFully(m_nFile, start, m_head.data() + start, m_head.size() - start, got))
+        return false;
+    m_head.resize(start + got);
+    return true;
+}
+
+// Only regular files are read: the head at once, the data section a block of frames
+// at a time later.
 bool CC3d::OpenFile()
 {
     Empty();
@@ -95,13 +122,10 @@ bool CC3d::OpenFile()
         cause = FileErrorCauseFromErrno(errno);
     else if (!S_ISREG(st.st_mode))
         cause = FileErrorCause::AccessDenied;
-    size_t got = 0;
     if (cause == FileErrorCause::None) {
         m_nFileSize = static_cast<uint64_t>(st.st_size);
-        m_head.resize(static_cast<size_t>(std::min<uint64_t>(m_nFileSize, kHeadBytes)));
-        if (!ReadFully(m_nFile, 0, m_head.data(), m_head.size(), got))
+        if (!ReadHead())
             cause = FileErrorCauseFromErrno(errno);
-        m_head.resize(got);
     }
     if (cause != FileErrorCause::None) {
         Report(GetFileErrorText(cause));

@@ -88,6 +88,7 @@ public:
 
 private:
     bool OpenFile();
+    bool ReadHead();
     void CloseFile();
     bool ReadContents();
     bool GetFileHeader();

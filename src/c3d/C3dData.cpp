@@ -17,7 +17,7 @@ namespace {
 constexpr uint64_t kBlockSize = 512;
 constexpr uint64_t kMaxSampleBytes = uint64_t{2} << 30;
 // A truncated file may lack at most its own size (plus this) of claimed frames.
-constexpr uint64_t kMissingSlack = uint64_t{1} << 20;
+constexpr uint64_t kMissingSlack = uint64_t{16} << 20;
 constexpr size_t kChunkBytes = size_t{1} << 20;
 constexpr uint32_t kNoneMissing = UINT32_MAX;
 

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                         f.m_nLastFrame = 65535;
                     },
                     kNoMemory},
-        HostileCase{"ClaimFarBeyondTheFile", [](CC3dFixture& f) { f.m_nPoints = 1000; f.m_nLastFrame = 1000; },
+        HostileCase{"ClaimFarBeyondTheFile", [](CC3dFixture& f) { f.m_nPoints = 10000; f.m_nLastFrame = 1000; },
                     kNoMemory},
         HostileCase{"ClaimSomewhatBeyondTheFile", [](CC3dFixture& f) { f.m_nLastFrame = 1000; }, ""},
         HostileCase{"DataBlockPastTheFile", [](CC3dFixture& f) { f.m_nHeaderDataBlock = 60000; }, ""},

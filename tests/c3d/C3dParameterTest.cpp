@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"EmptyNameIsTheEnd", [](CC3dFixture& f) { PB(f).strName.clear(); }, nullptr, "PA"},
         WalkCase{"GroupNegativeOffset",
                  [](CC3dFixture& f) { f.m_records[0].bOffsetSet = true; f.m_records[0].nOffset = -1; }, nullptr, ""},
+        WalkCase{"LastRecordRunsPastTheSectionEnd",
+                 [](CC3dFixture& f) {
+                     f.m_records[3] = f.AddWords(1, "PC", {255, 2}, std::vector<int16_t>(510, 5));
+                     f.m_records.pop_back();
+                     f.m_nSectionBlocks = 1;
+                 },
+                 nullptr, "PA,PB,PC"},
         WalkCase{"SectionOfNoBlocks", [](CC3dFixture& f) { f.m_nSectionBlocks = 0; }, nullptr, ""},
         WalkCase{"ValuesPastTheRecord",
                  [](CC3dFixture& f) { PB(f).bOffsetSet = true; PB(f).nOffset = 6; }, nullptr, "PA"},
