@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Starts a program with an argument array (never through a shell) and does not wait for
+// it. The program runs detached, so it leaves no zombie behind when it ends. Returns 0
+// when it started, else the errno of the failed start (ENOENT for a missing program).
+int LaunchDetached(const std::string& program, const std::vector<std::string>& args);
