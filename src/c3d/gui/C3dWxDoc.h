@@ -1,0 +1,34 @@
+#pragma once
+#include "c3d/C3dDoc.h"
+#include "shell/gui/WxConvertibleDoc.h"
+
+class CTavix2App;
+class wxDocManager;
+class wxDocTemplate;
+
+// The wx document of one C3D file: adapts CC3dDoc to the document manager and answers
+// Save, Save As, Frames and Close. It is never marked modified, so closing never asks.
+class CC3dWxDoc : public CWxConvertibleDoc {
+public:
+    explicit CC3dWxDoc(CTavix2App& app);
+
+    bool OnOpenDocument(const wxString& filename) override;
+    bool OnCloseDocument() override;
+    bool OnNewDocument() override { return false; }
+    bool IsModified() const override { return false; }
+
+    CConvertibleDoc& Convertible() override { return m_doc; }
+    CC3dDoc& Doc() { return m_doc; }
+
+private:
+    void OnFileSave(wxCommandEvent&);
+    void OnFileSaveAs(wxCommandEvent&);
+    void OnExportFrames(wxCommandEvent&);
+    void OnFileClose(wxCommandEvent&);
+    wxWindow* Frame() const;
+
+    CC3dDoc m_doc;
+};
+
+// The C3D template (menu 129); the document manager owns it.
+wxDocTemplate* CreateC3dDocTemplate(wxDocManager& manager, CTavix2App& app);

@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Command ids, menus, toolbar, accelerators and the prompt/tool-tip strings of the
+// desktop program, as data. The wx layer only turns these tables into widgets.
+namespace cmd {
+inline constexpr int kExportDst = 32771;
+inline constexpr int kExportText = 32772;
+inline constexpr int kDocDefaults = 32773;
+inline constexpr int kExportFrames = 32775;
+inline constexpr int kWebPage = 32777;
+inline constexpr int kAppDefaults = 32778;
+inline constexpr int kBatchFile = 32780;
+inline constexpr int kLogging = 32781;
+inline constexpr int kAppVdoInfo = 32782;
+inline constexpr int kDocVdoInfo = 32784;
+inline constexpr int kPellionInfo = 32785;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileClose = 57602;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kRecentFile = 57616;  // first recent-file entry; the list runs on from here
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kAppExit = 57665;
+inline constexpr int kWindowArrange = 57649;
+inline constexpr int kWindowCascade = 57650;
+inline constexpr int kWindowTile = 57651;
+inline constexpr int kHelpTopics = 57667;
+inline constexpr int kContextHelp = 57669;
+inline constexpr int kHelp = 57670;
+inline constexpr int kDefaultHelp = 57671;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+inline constexpr int kViewToolbar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+}  // namespace cmd
+
+inline constexpr int kMainMenu = 128;  // shown while no document is open
+inline constexpr int kRecentFileSlots = 9;
+
+struct CMenuItemDef {
+    int m_nId = 0;            // 0: a separator
+    std::string m_strText;    // "&Open...\tCtrl+O"
+};
+
+struct CPopupDef {
+    std::string m_strTitle;   // "&File"
+    std::vector<CMenuItemDef> m_items;
+};
+
+// Menu 128 or a document menu (129 C3D, 130 VAD, 131 ADC, 132 MAC, 133/134 CODAS,
+// 135 BTS); an unknown id gives menu 128.
+std::vector<CPopupDef> BuildMenu(int resourceId);
+
+// The command's string: a status-bar prompt and a tool tip. Unknown ids give two
+// empty texts.
+struct CCommandPrompt {
+    std::string m_strPrompt;
+    std::string m_strTip;
+};
+CCommandPrompt GetCommandPrompt(int id);
+
+// Commands whose dialogs come with a later release: shown, but disabled.
+bool IsCommandDeferred(int id);
+
+// Toolbar buttons in order; 0 is a separator. Each caption is the command's tool tip.
+const std::vector<int>& ToolbarButtons();
+
+struct CAcceleratorDef {
+    bool m_bCtrl = false;
+    bool m_bShift = false;
+    std::string m_strKey;  // "O", "F1", "F6"
+    int m_nId = 0;
+};
+const std::vector<CAcceleratorDef>& Accelerators();
+
+// File Open's filter: each format's patterns in lower and upper case (the file chooser
+// matches case-sensitively); "All Files" is "*". Entries are "name|patterns" pairs
+// joined by '|'. The index of "All Supported Files", counted from 1, is the one the
+// first File Open of a run starts with.
+std::string OpenDialogFilter();
+inline constexpr int kInitialOpenFilterIndex = 7;
+// Save As: DST (index 1) and text (index 2).
+std::string SaveAsDialogFilter();
+
+// The maker's web page of the Help menu.
+inline constexpr const char* kWebPageAddress = "https://www.kestrova.example/";

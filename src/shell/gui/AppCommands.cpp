@@ -1,0 +1,178 @@
+#include "shell/gui/AppCommands.h"
+
+#include "base/PathFunctions.h"
+#include "platform/SettingsStore.h"
+#include "shell/MenuTables.h"
+#include "shell/gui/AboutDlg.h"
+#include "shell/gui/BatchDlg.h"
+#include "shell/gui/Help.h"
+#include "shell/gui/LoggingDlg.h"
+#include "shell/gui/MenuBars.h"
+#include "shell/gui/MainFrame.h"
+#include "shell/gui/PellionInfoDlg.h"
+#include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/TestHook.h"
+#include "shell/gui/WxText.h"
+
+#include <wx/accel.h>
+#include <wx/filedlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+// The open-file dialog, or the scripted answer of a test run. filterIndex counts from 1.
+bool ChooseFileToOpen(wxWindow* parent, const std::string& startDir, std::string& path, int& filterIndex)
+{
+    if (testhook::IsActive()) {
+        testhook::Record("open dialog: filter " + std::to_string(filterIndex) + " dir " + startDir);
+        return testhook::TakeFileAnswer("open", path, filterIndex);
+    }
+    wxFileDialog dlg(parent, "Open", FromBytes(startDir), "", wxString::FromUTF8(OpenDialogFilter()),
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dlg.SetFilterIndex(filterIndex - 1);
+    if (dlg.ShowModal() != wxID_OK)
+        return false;
+    path = ToBytes(dlg.GetPath());
+    filterIndex = dlg.GetFilterIndex() + 1;
+    return true;
+}
+
+int KeyCode(const std::string& key)
+{
+    if (key.size() == 1)
+        return key[0];
+    return WXK_F1 + (key[1] - '1');
+}
+
+}  // namespace
+
+CAppCommands::CAppCommands(CTavix2WxApp& app, CMainFrame& frame)
+    : m_app(app), m_frame(frame), m_nFilterIndex(kInitialOpenFilterIndex)
+{
+    BindCommands();
+    std::vector<wxAcceleratorEntry> entries;
+    for (const CAcceleratorDef& a : Accelerators())
+        entries.emplace_back((a.m_bCtrl ? wxACCEL_CTRL : 0) | (a.m_bShift ? wxACCEL_SHIFT : 0), KeyCode(a.m_strKey),
+                             WxId(a.m_nId));
+    m_frame.SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void CAppCommands::BindCommands()
+{
+    CMainFrame& f = m_frame;
+    f.Bind(wxEVT_MENU, &CAppCommands::OnFileOpen, this, WxId(cmd::kFileOpen));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnExportTo, this, WxId(cmd::kExportDst), WxId(cmd::kExportText));
+    f.Bind(wxEVT_UPDATE_UI, &CAppCommands::OnUpdateExportTo, this, WxId(cmd::kExportDst), WxId(cmd::kExportText));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnBatchFile, this, WxId(cmd::kBatchFile));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnLogging, this, WxId(cmd::kLogging));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnPellionInformation, this, WxId(cmd::kPellionInfo));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnWebPage, this, WxId(cmd::kWebPage));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnAppAbout, this, WxId(cmd::kAppAbout));
+    f.Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_frame.Close(); }, WxId(cmd::kAppExit));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnRecentFile, this, WxId(cmd::kRecentFile), WxId(cmd::kRecentFile) + kRecentFileSlots - 1);
+    f.Bind(wxEVT_MENU, &CAppCommands::OnWindowCommand, this, WxId(cmd::kWindowArrange), WxId(cmd::kWindowTile));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnWindowCommand, this, WxId(cmd::kNextPane), WxId(cmd::kPrevPane));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnHelpCommand, this, WxId(cmd::kHelpTopics), WxId(cmd::kDefaultHelp));
+    for (int id : {WxId(cmd::kAppDefaults), WxId(cmd::kDocDefaults), WxId(cmd::kAppVdoInfo), WxId(cmd::kDocVdoInfo)})
+        f.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);
+    // Reached only when no document takes them: nothing to save, close or print.
+    for (int id : {WxId(cmd::kFileSave), WxId(cmd::kFileSaveAs), WxId(cmd::kFileClose), WxId(cmd::kExportFrames), WxId(cmd::kFilePrint)})
+        f.Bind(wxEVT_UPDATE_UI, &CAppCommands::OnUpdateDocumentCommand, this, id);
+}
+
+void CAppCommands::OnFileOpen(wxCommandEvent&)
+{
+    const std::string startDir = CSettingsStore::OpenUser().GetString("Settings", "StartDir");
+    std::string path;
+    int filterIndex = m_nFilterIndex;
+    if (!ChooseFileToOpen(&m_frame, startDir, path, filterIndex))
+        return;
+    m_nFilterIndex = static_cast<uint8_t>(filterIndex);
+    m_app.OpenFile(path);
+    CSettingsStore store = CSettingsStore::OpenUser();
+    store.WriteString("Settings", "StartDir", GetDriveFromPath(path) + GetDirFromPath(path));
+    store.Save();
+}
+
+void CAppCommands::OnExportTo(wxCommandEvent& event)
+{
+    m_app.Core().m_nExportTo = event.GetId() == WxId(cmd::kExportDst) ? 0 : 1;
+}
+
+void CAppCommands::OnUpdateExportTo(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check((event.GetId() == WxId(cmd::kExportDst)) == (m_app.Core().m_nExportTo == 0));
+}
+
+void CAppCommands::OnBatchFile(wxCommandEvent&)
+{
+    RunBatchDialog(&m_frame, m_app.Core(), m_app.Kinds());
+}
+
+void CAppCommands::OnLogging(wxCommandEvent&)
+{
+    CTavix2App& core = m_app.Core();
+    CLoggingDlg dlg(&m_frame);
+    dlg.m_bEnableLogging = core.m_bLog != 0;
+    dlg.m_strLogFileName = core.m_strLogFile;
+    dlg.m_bLogErrorsOnly = core.m_bLogErrorOnly != 0;
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    core.m_bLog = dlg.m_bEnableLogging ? 1 : 0;
+    core.m_strLogFile = dlg.m_strLogFileName;
+    core.m_bLogErrorOnly = dlg.m_bLogErrorsOnly ? 1 : 0;
+}
+
+void CAppCommands::OnPellionInformation(wxCommandEvent&)
+{
+    CPellionInfoDlg dlg(&m_frame, m_app.Core().m_mapPellion);
+    dlg.ShowModal();
+}
+
+void CAppCommands::OnWebPage(wxCommandEvent&)
+{
+    if (testhook::IsActive()) {
+        testhook::RecordShown(std::string("web: ") + kWebPageAddress);
+        return;
+    }
+    wxLaunchDefaultBrowser(kWebPageAddress);
+}
+
+void CAppCommands::OnAppAbout(wxCommandEvent&)
+{
+    CAboutDlg dlg(&m_frame);
+    dlg.ShowModal();
+}
+
+void CAppCommands::OnRecentFile(wxCommandEvent& event)
+{
+    const std::size_t index = static_cast<std::size_t>(event.GetId() - WxId(cmd::kRecentFile));
+    const std::vector<std::string> files = m_app.Core().m_recentFiles;
+    if (index < files.size())
+        m_app.OpenFile(files[index]);
+}
+
+void CAppCommands::OnWindowCommand(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case WxId(cmd::kWindowCascade): m_frame.Cascade(); break;
+    case WxId(cmd::kWindowTile): m_frame.Tile(); break;
+    case WxId(cmd::kWindowArrange): m_frame.ArrangeIcons(); break;
+    case WxId(cmd::kNextPane): m_frame.ActivateNext(); break;
+    case WxId(cmd::kPrevPane): m_frame.ActivatePrevious(); break;
+    default: break;
+    }
+}
+
+void CAppCommands::OnHelpCommand(wxCommandEvent& event)
+{
+    // F1 and the Help button ask about what is in front: a document window has a page.
+    const bool aboutWindow = event.GetId() == WxId(cmd::kHelp) || event.GetId() == WxId(cmd::kContextHelp);
+    ShowHelpPage(aboutWindow && m_app.DocManager().GetCurrentDocument() ? "c3d.html" : "");
+}
+
+void CAppCommands::OnUpdateDocumentCommand(wxUpdateUIEvent& event)
+{
+    event.Enable(m_app.DocManager().GetCurrentDocument() != nullptr);
+}

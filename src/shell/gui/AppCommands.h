@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+class CMainFrame;
+class CTavix2WxApp;
+class wxCommandEvent;
+class wxUpdateUIEvent;
+
+// The commands the application answers whatever window is active: File Open, the
+// default export format, Batch File, Logging, Pellion Information, the web page,
+// About, Exit, the recent files, the window and help commands.
+class CAppCommands {
+public:
+    CAppCommands(CTavix2WxApp& app, CMainFrame& frame);
+
+private:
+    void BindCommands();
+    void OnFileOpen(wxCommandEvent&);
+    void OnExportTo(wxCommandEvent& event);
+    void OnUpdateExportTo(wxUpdateUIEvent& event);
+    void OnBatchFile(wxCommandEvent&);
+    void OnLogging(wxCommandEvent&);
+    void OnPellionInformation(wxCommandEvent&);
+    void OnWebPage(wxCommandEvent&);
+    void OnAppAbout(wxCommandEvent&);
+    void OnRecentFile(wxCommandEvent& event);
+    void OnWindowCommand(wxCommandEvent& event);
+    void OnHelpCommand(wxCommandEvent& event);
+    void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
+
+    CTavix2WxApp& m_app;
+    CMainFrame& m_frame;
+    uint8_t m_nFilterIndex;  // File Open's filter, counted from 1; kept for the run
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <wx/docmdi.h>
+
+#include <cstdint>
+
+// The window of one document, with its template's menu. Every new document window
+// opens with the child show command read once at start-up (maximised by default).
+class CChildFrame : public wxDocMDIChildFrame {
+public:
+    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId);
+
+    // Reads "Settings" "ShowCmd" with the current value as default.
+    static void LoadShowCmd();
+    static uint32_t GetShowCmd() { return s_nShowCmd; }
+
+    // Shows the window the first time with the kept show command.
+    void ActivateFrame();
+
+private:
+    static uint32_t s_nShowCmd;
+};

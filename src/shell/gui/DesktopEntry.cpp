@@ -1,0 +1,48 @@
+#include "shell/gui/DesktopEntry.h"
+
+#include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/WxUi.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <iostream>
+
+namespace {
+
+// Message boxes for a run without a main window; owns the toolkit's initialisation.
+class CConversionUi : public CWxUi {
+public:
+    ~CConversionUi() override { wxEntryCleanup(); }
+};
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds)
+{
+    wxApp::SetInstance(new CTavix2WxApp(kinds, filesToOpen));
+    if (!wxEntryStart(argc, argv)) {
+        std::cerr << "tavix2: cannot open the display; convert with tavix2 --convert DATA OUTPUT\n";
+        return 1;
+    }
+    auto& app = GetTavixApp();
+    int status = 0;
+    if (app.CallOnInit()) {
+        status = app.OnRun();
+        app.OnExit();
+    } else {
+        app.FinishRun();
+        status = app.StartFileFailed() ? 1 : 0;
+    }
+    wxEntryCleanup();
+    return status;
+}
+
+std::unique_ptr<Ui> OpenDesktopUi(int& argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    // A plain application: its own start-up would parse our command line.
+    if (!wxEntryStart(argc, argv))
+        return nullptr;
+    return std::make_unique<CConversionUi>();
+}

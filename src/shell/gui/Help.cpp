@@ -1,0 +1,55 @@
+#include "shell/gui/Help.h"
+
+#include "shell/gui/TestHook.h"
+
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<wxHtmlHelpController>& Controller()
+{
+    static std::unique_ptr<wxHtmlHelpController> controller;
+    return controller;
+}
+
+wxString HelpBookPath()
+{
+    return wxString::FromUTF8(TAVIX2_RES_DIR) + "/help/tavix2.hhp";
+}
+
+wxHtmlHelpController& GetController()
+{
+    auto& controller = Controller();
+    if (!controller) {
+        controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+        controller->SetTitleFormat("Tavix2 Help: %s");
+        controller->AddBook(wxFileName(HelpBookPath()), false);
+    }
+    return *controller;
+}
+
+}  // namespace
+
+void ShowHelpPage(const std::string& page)
+{
+    if (testhook::IsActive())
+        testhook::RecordShown("help: " + (page.empty() ? std::string("contents") : page));
+    wxHtmlHelpController& help = GetController();
+    if (page.empty())
+        help.DisplayContents();
+    else
+        help.Display(wxString::FromUTF8(page));
+}
+
+void ShutDownHelp()
+{
+    auto& controller = Controller();
+    if (!controller)
+        return;
+    if (wxFrame* frame = controller->GetFrame())
+        frame->Close(true);
+    controller.reset();
+}

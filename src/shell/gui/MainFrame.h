@@ -1,0 +1,37 @@
+#pragma once
+#include "shell/PlacementCodec.h"
+#include "shell/gui/StatusGauge.h"
+
+#include <wx/docmdi.h>
+
+#include <memory>
+
+// The main window: menu 128, the toolbar whose Open button drops down the recent
+// files, the two-pane status bar (pane 1 carries the exporters' gauge), the stored
+// placement and bar layout, dropped files.
+class CMainFrame : public wxDocMDIParentFrame {
+public:
+    explicit CMainFrame(wxDocManager* manager);
+    ~CMainFrame() override;
+
+    // Restores the stored placement and bar layout and shows the window.
+    void ShowWithPlacement(uint32_t showCmd);
+    CStatusGauge& Gauge() { return *m_gauge; }
+    // Rebuilds the recent-file entries of the main and every document menu bar.
+    void RefreshRecentMenus();
+    void ShowRecentFileMenu();
+
+private:
+    void CreateToolbar();
+    void CreateStatusPanes();
+    void LoadBarState();
+    void SaveBarState();
+    void TrackNormalRect();
+    void OnClose(wxCloseEvent& event);
+    void OnToolDropDown(wxCommandEvent& event);
+    void OnToggleBar(wxCommandEvent& event);
+    void OnUpdateBar(wxUpdateUIEvent& event);
+
+    std::unique_ptr<CStatusGauge> m_gauge;
+    CRectI m_rcNormal;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+class wxGauge;
+class wxStatusBar;
+
+// The exporters' progress bar over pane 1 of the status bar. The export runs inside one
+// handler, so the bar is repainted directly, and only when it visibly moves.
+class CStatusGauge {
+public:
+    explicit CStatusGauge(wxStatusBar& bar) : m_bar(bar) {}
+
+    void Begin(uint32_t steps);
+    void Step();
+    void End();
+    bool IsRunning() const { return m_pGauge != nullptr; }
+
+private:
+    static constexpr int kRange = 1000;
+
+    wxStatusBar& m_bar;
+    wxGauge* m_pGauge = nullptr;
+    uint64_t m_nSteps = 0;
+    uint64_t m_nDone = 0;
+    int m_nShown = 0;
+};

@@ -1,0 +1,112 @@
+#include "shell/gui/Tavix2WxApp.h"
+
+#include "c3d/gui/C3dWxDoc.h"
+#include "shell/DocumentKinds.h"
+#include "shell/MenuTables.h"
+#include "shell/PlacementCodec.h"
+#include "shell/RecentMenu.h"
+#include "shell/StartUp.h"
+#include "shell/gui/AppCommands.h"
+#include "shell/gui/ChildFrame.h"
+#include "shell/gui/DocManager.h"
+#include "shell/gui/Help.h"
+#include "shell/gui/MainFrame.h"
+#include "shell/gui/TestHook.h"
+#include "shell/gui/WxConvertibleDoc.h"
+#include "shell/gui/WxText.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+
+CTavix2WxApp::CTavix2WxApp(const CDocumentKinds& kinds, std::vector<std::string> filesToOpen)
+    : m_kinds(kinds), m_filesToOpen(std::move(filesToOpen)), m_app(m_ui)
+{
+}
+
+// The document manager goes last, after every window that refers to it.
+CTavix2WxApp::~CTavix2WxApp() = default;
+
+CTavix2WxApp& GetTavixApp()
+{
+    return *static_cast<CTavix2WxApp*>(wxApp::GetInstance());
+}
+
+wxDocManager& CTavix2WxApp::DocManager()
+{
+    return *m_docManager;
+}
+
+bool CTavix2WxApp::OnInit()
+{
+    SetAppName("Tavix2");
+    wxInitAllImageHandlers();
+    StartUp(m_app);
+    CChildFrame::LoadShowCmd();
+    m_docManager = std::make_unique<CTavix2DocManager>();
+    m_docManager->RegisterTemplate(DocKind::C3d, CreateC3dDocTemplate(*m_docManager, m_app));
+
+    m_pFrame = new CMainFrame(m_docManager.get());
+    SetTopWindow(m_pFrame);
+    m_ui.AttachFrame(m_pFrame, &m_pFrame->Gauge());
+    m_commands = std::make_unique<CAppCommands>(*this, *m_pFrame);
+    m_pFrame->RefreshRecentMenus();
+
+    for (const std::string& file : m_filesToOpen) {
+        if (!OpenFile(file)) {
+            m_bStartFileFailed = true;
+            m_pFrame->Destroy();
+            return false;
+        }
+    }
+    m_pFrame->ShowWithPlacement(kSwShowNormal);
+    m_pFrame->SetTitle("Kestrova Tavix2");
+    if (testhook::IsActive())
+        testhook::Start(*this);
+    return true;
+}
+
+int CTavix2WxApp::OnExit()
+{
+    FinishRun();
+    return wxApp::OnExit();
+}
+
+void CTavix2WxApp::FinishRun()
+{
+    if (m_bFinished)
+        return;
+    m_bFinished = true;
+    testhook::Stop();
+    ShutDownHelp();
+    m_app.SaveSettings();
+}
+
+CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
+{
+    wxFileName name(FromBytes(path));
+    name.MakeAbsolute();
+    const std::string fullPath = ToBytes(name.GetFullPath());
+    const DocTemplate& kind = ChooseTemplate(fullPath);
+    if (!m_docManager->TemplateFor(kind.m_kind)) {
+        if (!m_kinds.Find(kind.m_kind))
+            m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
+        else
+            m_app.LogMessage("ERROR in " + fullPath + " : this version of Tavix2 cannot show " +
+                                 kind.m_pszFilterName, true, true);
+        return nullptr;
+    }
+    wxDocument* doc = m_docManager->CreateDocument(FromBytes(fullPath), wxDOC_SILENT);
+    if (!doc)
+        return nullptr;
+    NoteRecentFile(fullPath);
+    return dynamic_cast<CWxConvertibleDoc*>(doc);
+}
+
+void CTavix2WxApp::NoteRecentFile(const std::string& path)
+{
+    // Reread first: another running instance may have added files since we started.
+    m_app.LoadRecentFiles();
+    AddRecentFile(m_app.m_recentFiles, path, kRecentFileSlots);
+    m_app.SaveRecentFiles();
+    m_pFrame->RefreshRecentMenus();
+}

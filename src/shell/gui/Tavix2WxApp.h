@@ -1,0 +1,56 @@
+#pragma once
+#include "shell/Tavix2App.h"
+#include "shell/gui/WxUi.h"
+
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAppCommands;
+class CDocumentKinds;
+class CMainFrame;
+class CTavix2DocManager;
+class CWxConvertibleDoc;
+class wxDocManager;
+
+// The wx application: owns the application object (with the wx Ui), the document
+// manager and templates, and the main frame.
+class CTavix2WxApp : public wxApp {
+public:
+    CTavix2WxApp(const CDocumentKinds& kinds, std::vector<std::string> filesToOpen);
+    ~CTavix2WxApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    // Saves the settings; runs once, whichever way the program ends.
+    void FinishRun();
+    bool StartFileFailed() const { return m_bStartFileFailed; }
+
+    CTavix2App& Core() { return m_app; }
+    CWxUi& WxUi() { return m_ui; }
+    CMainFrame* MainFrame() { return m_pFrame; }
+    wxDocManager& DocManager();
+    const CDocumentKinds& Kinds() const { return m_kinds; }
+
+    // Opens the file in a document window, or activates the window that shows it
+    // already (File Open, the recent files, dropped files, the command line). Null when
+    // it did not open: then nothing is left behind and the recent files stay as they were.
+    CWxConvertibleDoc* OpenFile(const std::string& path);
+
+private:
+    void NoteRecentFile(const std::string& path);
+
+    const CDocumentKinds& m_kinds;
+    std::vector<std::string> m_filesToOpen;
+    CWxUi m_ui;
+    CTavix2App m_app;
+    std::unique_ptr<CTavix2DocManager> m_docManager;
+    std::unique_ptr<CAppCommands> m_commands;
+    CMainFrame* m_pFrame = nullptr;
+    bool m_bFinished = false;
+    bool m_bStartFileFailed = false;
+};
+
+CTavix2WxApp& GetTavixApp();

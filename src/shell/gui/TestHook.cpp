@@ -1,0 +1,355 @@
+#include "shell/gui/TestHook.h"
+
+#include "base/NumberFormat.h"
+#include "shell/gui/MainFrame.h"
+#include "shell/gui/MenuBars.h"
+#include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/WxText.h"
+
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/statusbr.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace testhook {
+namespace {
+
+struct CDialogEntry {
+    std::string m_strName;
+    std::vector<std::pair<std::string, std::string>> m_values;
+    std::string m_strPress;
+};
+
+struct CHookState {
+    std::vector<std::string> m_lines;
+    std::size_t m_nNext = 0;
+    std::deque<std::string> m_answers;
+    std::deque<std::pair<std::string, int>> m_files;
+    std::deque<CDialogEntry> m_dialogs;
+    std::string m_strReport;
+    std::string m_strWaitFile;
+    int m_nWaitTicks = 0;
+    bool m_bBusy = false;
+    std::unique_ptr<wxTimer> m_timer;
+};
+
+CHookState& State()
+{
+    static CHookState state;
+    return state;
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+std::string Rest(const std::string& line)
+{
+    const auto blank = line.find(' ');
+    return blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+
+wxFrame* ActiveFrame()
+{
+    CMainFrame* main = GetTavixApp().MainFrame();
+    if (wxMDIChildFrame* child = main->GetActiveChild())
+        return child;
+    return main;
+}
+
+wxTreeCtrl* ActiveTree()
+{
+    wxMDIChildFrame* child = GetTavixApp().MainFrame()->GetActiveChild();
+    return child ? dynamic_cast<wxTreeCtrl*>(wxWindow::FindWindowByName("c3dtree", child)) : nullptr;
+}
+
+// The node at "A/B/C" below the root; "" is the root itself.
+wxTreeItemId FindItem(wxTreeCtrl& tree, const std::string& path)
+{
+    wxTreeItemId item = tree.GetRootItem();
+    std::istringstream in(path);
+    for (std::string part; item.IsOk() && std::getline(in, part, '/');) {
+        wxTreeItemIdValue cookie;
+        wxTreeItemId child = tree.GetFirstChild(item, cookie);
+        while (child.IsOk() && ToBytes(tree.GetItemText(child)) != part)
+            child = tree.GetNextChild(item, cookie);
+        item = child;
+    }
+    return item;
+}
+
+void DumpTree(wxTreeCtrl& tree, const wxTreeItemId& item, int depth)
+{
+    Record("tree: " + std::string(static_cast<std::size_t>(depth) * 2, ' ') + ToBytes(tree.GetItemText(item)) + " [" +
+           numfmt::Int(tree.GetItemImage(item)) + "]" + (tree.IsExpanded(item) ? " +" : ""));
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree.GetFirstChild(item, cookie); c.IsOk(); c = tree.GetNextChild(item, cookie))
+        DumpTree(tree, c, depth + 1);
+}
+
+void Dump()
+{
+    CMainFrame* main = GetTavixApp().MainFrame();
+    Record("title: " + ToBytes(main->GetTitle()));
+    Record("status: " + ToBytes(main->GetStatusBar()->GetStatusText(0)));
+    Record("documents: " + numfmt::UInt(GetTavixApp().DocManager().GetDocumentsVector().size()));
+    for (const std::string& file : GetTavixApp().Core().m_recentFiles)
+        Record("recent: " + file);
+    if (wxTreeCtrl* tree = ActiveTree(); tree && tree->GetRootItem().IsOk())
+        DumpTree(*tree, tree->GetRootItem(), 0);
+}
+
+void Screenshot(const std::string& path)
+{
+    CMainFrame* main = GetTavixApp().MainFrame();
+    main->Update();
+    const wxRect r = main->GetScreenRect();
+    wxBitmap bitmap(r.width, r.height);
+    wxMemoryDC mem(bitmap);
+    wxScreenDC screen;
+    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+    mem.SelectObject(wxNullBitmap);
+    Record(bitmap.SaveFile(FromBytes(path), wxBITMAP_TYPE_PNG) ? "screenshot: " + path : "screenshot failed");
+}
+
+void TreeAction(const std::string& verb, const std::string& path)
+{
+    wxTreeCtrl* tree = ActiveTree();
+    const wxTreeItemId item = tree ? FindItem(*tree, path) : wxTreeItemId();
+    if (!item.IsOk()) {
+        Record("no node: " + path);
+        return;
+    }
+    if (verb == "expand") {
+        tree->Expand(item);
+    } else if (verb == "select") {
+        tree->SelectItem(item);
+    } else {
+        // What the tree does with a double-click: the activation event first, and only
+        // when nobody handles it, its own expand or collapse.
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+        if (!tree->GetEventHandler()->ProcessEvent(event) && tree->ItemHasChildren(item))
+            tree->Toggle(item);
+    }
+}
+
+void RunCommand(int id)
+{
+    wxFrame* frame = ActiveFrame();
+    wxCommandEvent event(wxEVT_MENU, WxId(id));
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+CDialogEntry ParseDialog(const std::vector<std::string>& words)
+{
+    CDialogEntry entry{words.size() > 1 ? words[1] : "", {}, "ok"};
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const auto eq = words[i].find('=');
+        if (eq == std::string::npos)
+            entry.m_strPress = words[i];
+        else
+            entry.m_values.emplace_back(words[i].substr(0, eq), words[i].substr(eq + 1));
+    }
+    return entry;
+}
+
+bool Step(const std::string& line)
+{
+    const std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#')
+        return true;
+    CHookState& s = State();
+    const std::string& verb = w[0];
+    if (verb == "answer") s.m_answers.push_back(w.size() > 1 ? w[1] : "");
+    else if (verb == "file") s.m_files.emplace_back(w.size() > 1 ? w[1] : "", w.size() > 2 ? numfmt::ParseInt(w[2]) : 0);
+    else if (verb == "dialog") s.m_dialogs.push_back(ParseDialog(w));
+    else if (verb == "open") GetTavixApp().OpenFile(Rest(line));
+    else if (verb == "menu") RunCommand(numfmt::ParseInt(w.size() > 1 ? w[1] : ""));
+    else if (verb == "dblclick" || verb == "expand" || verb == "select") TreeAction(verb, Rest(line));
+    else if (verb == "dropdown") GetTavixApp().MainFrame()->ShowRecentFileMenu();
+    else if (verb == "dump") Dump();
+    else if (verb == "screenshot") Screenshot(Rest(line));
+    else if (verb == "touch") std::ofstream(Rest(line)).put('\n');
+    else if (verb == "wait-file") {
+        struct stat st;
+        if (::stat(Rest(line).c_str(), &st) != 0 && ++s.m_nWaitTicks < 1200)
+            return false;
+        s.m_nWaitTicks = 0;
+    } else if (verb == "quit") GetTavixApp().MainFrame()->Close();
+    else Record("unknown action: " + line);
+    return true;
+}
+
+void OnTick()
+{
+    CHookState& s = State();
+    // A modal dialog of one step runs its own loop, in which the timer fires again.
+    if (s.m_bBusy || s.m_nNext >= s.m_lines.size())
+        return;
+    s.m_bBusy = true;
+    if (Step(s.m_lines[s.m_nNext]))
+        ++s.m_nNext;
+    s.m_bBusy = false;
+}
+
+void FillControls(wxDialog& dialog, const CDialogEntry& entry)
+{
+    for (const auto& [name, value] : entry.m_values) {
+        wxWindow* w = wxWindow::FindWindowByName(name, &dialog);
+        if (auto* text = dynamic_cast<wxTextCtrl*>(w)) {
+            text->ChangeValue(FromBytes(value));
+        } else if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
+            check->SetValue(value == "1");
+        } else if (name == "activate") {
+            auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog));
+            const long row = numfmt::ParseInt(value);
+            list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+            event.SetEventObject(list);
+            list->GetEventHandler()->ProcessEvent(event);
+        }
+    }
+}
+
+void RecordDialogTexts(wxDialog& dialog, const std::string& name)
+{
+    std::string line = "dialog " + name + ":";
+    for (wxWindow* child : dialog.GetChildren()) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+            line += " " + ToBytes(text->GetName()) + "=" + ToBytes(text->GetValue());
+        else if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty())
+            line += " [" + ToBytes(label->GetLabel()) + "]";
+    }
+    if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog)))
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            line += " [" + ToBytes(list->GetItemText(row, 0)) + "=" + ToBytes(list->GetItemText(row, 1)) + "]";
+    Record(line);
+}
+
+void Press(wxDialog& dialog, const std::string& press)
+{
+    if (press == "close") {
+        dialog.Close();
+        return;
+    }
+    if (press == "esc") {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_ESCAPE;
+        key.SetEventObject(&dialog);
+        dialog.GetEventHandler()->ProcessEvent(key);
+        return;
+    }
+    const int id = press == "cancel" ? wxID_CANCEL : wxID_OK;
+    if (wxWindow* button = dialog.FindWindow(id)) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    } else {
+        dialog.EndModal(id);
+    }
+}
+
+}  // namespace
+
+bool IsActive()
+{
+    static const bool active = std::getenv("TAVIX2_TEST_SCRIPT") != nullptr;
+    return active;
+}
+
+void Start(CTavix2WxApp&)
+{
+    CHookState& s = State();
+    const char* report = std::getenv("TAVIX2_TEST_REPORT");
+    s.m_strReport = report ? report : "";
+    std::ifstream in(std::getenv("TAVIX2_TEST_SCRIPT"));
+    for (std::string line; std::getline(in, line);)
+        s.m_lines.push_back(line);
+    s.m_timer = std::make_unique<wxTimer>();
+    s.m_timer->Bind(wxEVT_TIMER, [](wxTimerEvent&) { OnTick(); });
+    s.m_timer->Start(40);
+}
+
+void Stop()
+{
+    State().m_timer.reset();
+}
+
+void Record(const std::string& line)
+{
+    const std::string& report = State().m_strReport;
+    if (report.empty())
+        return;
+    std::ofstream(report, std::ios::app) << line << '\n';
+}
+
+void RecordShown(const std::string& what)
+{
+    Record(what);
+}
+
+std::string TakeAnswer(const std::string& question)
+{
+    Record(question);
+    auto& answers = State().m_answers;
+    if (answers.empty())
+        return {};
+    std::string a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+bool TakeFileAnswer(const std::string& dialog, std::string& path, int& filterIndex)
+{
+    auto& files = State().m_files;
+    if (files.empty()) {
+        Record(dialog + " dialog cancelled");
+        return false;
+    }
+    path = files.front().first;
+    if (files.front().second > 0)
+        filterIndex = files.front().second;
+    files.pop_front();
+    return true;
+}
+
+void DriveDialog(wxDialog& dialog, const std::string& name)
+{
+    auto& dialogs = State().m_dialogs;
+    RecordDialogTexts(dialog, name);
+    if (dialogs.empty() || dialogs.front().m_strName != name) {
+        Record("dialog " + name + " unscripted");
+        dialog.EndModal(wxID_CANCEL);
+        return;
+    }
+    const CDialogEntry entry = dialogs.front();
+    dialogs.pop_front();
+    FillControls(dialog, entry);
+    Press(dialog, entry.m_strPress);
+    if (dialog.IsModal()) {
+        Record("dialog " + name + " stayed open");
+        dialog.CallAfter([&dialog, name] { DriveDialog(dialog, name); });
+    }
+}
+
+}  // namespace testhook

@@ -1,0 +1,100 @@
+#include "shell/gui/WxUi.h"
+
+#include "shell/gui/StatusGauge.h"
+#include "shell/gui/TestHook.h"
+#include "shell/gui/WxText.h"
+#include "shell/gui/YesNoAllDlg.h"
+
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+namespace {
+
+const char* const kCaption = "Tavix2";
+
+}  // namespace
+
+void CWxUi::AttachFrame(wxFrame* frame, CStatusGauge* gauge)
+{
+    m_pFrame = frame;
+    m_pGauge = gauge;
+}
+
+wxWindow* CWxUi::Parent() const
+{
+    return m_pFrame && m_pFrame->IsShown() ? m_pFrame : nullptr;
+}
+
+void CWxUi::ShowMessage(const std::string& text)
+{
+    if (testhook::IsActive()) {
+        testhook::Record("message: " + text);
+        return;
+    }
+    wxMessageBox(FromBytes(text), kCaption, wxOK, Parent());
+}
+
+void CWxUi::ShowWarning(const std::string& text)
+{
+    if (testhook::IsActive()) {
+        testhook::Record("warning: " + text);
+        return;
+    }
+    wxMessageBox(FromBytes(text), kCaption, wxOK | wxICON_EXCLAMATION, Parent());
+}
+
+bool CWxUi::AskYesNo(const std::string& text)
+{
+    if (testhook::IsActive())
+        return testhook::TakeAnswer("yesno: " + text) == "yes";
+    return wxMessageBox(FromBytes(text), kCaption, wxYES_NO, Parent()) == wxYES;
+}
+
+Ui::Answer CWxUi::AskYesNoAll(const std::string& text)
+{
+    if (testhook::IsActive()) {
+        const std::string a = testhook::TakeAnswer("yesnoall: " + text);
+        return a == "yes" ? Answer::Yes : a == "yestoall" ? Answer::YesToAll : a == "cancel" ? Answer::Cancel : Answer::No;
+    }
+    return RunYesNoAllDialog(Parent(), text);
+}
+
+void CWxUi::BeginProgress(uint32_t steps)
+{
+    if (m_pGauge)
+        m_pGauge->Begin(steps);
+}
+
+void CWxUi::StepProgress()
+{
+    if (m_pGauge)
+        m_pGauge->Step();
+}
+
+void CWxUi::EndProgress()
+{
+    if (m_pGauge)
+        m_pGauge->End();
+}
+
+void CWxUi::SetStatusText(const std::string& text)
+{
+    if (!m_pFrame || !m_pFrame->GetStatusBar())
+        return;
+    m_pFrame->SetStatusText(FromBytes(text), 0);
+    m_pFrame->GetStatusBar()->Update();
+    if (testhook::IsActive())
+        testhook::Record("status: " + text);
+}
+
+void CWxUi::BeginBusy()
+{
+    wxBeginBusyCursor();
+}
+
+void CWxUi::EndBusy()
+{
+    wxEndBusyCursor();
+}
