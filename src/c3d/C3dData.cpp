@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unistd.h>
 
@@ -163,12 +164,13 @@ bool CC3d::ReadData()
 // does not hold read as zeros, and one log line names the frames concerned.
 template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
 {
-    const size_t chunkFrames = std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes));
-    std::vector<uint8_t> raw;
-    std::vector<T> block;
+    const size_t chunkFrames =
+        std::min<size_t>(l.frames, std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes)));
+    std::unique_ptr<uint8_t[]> raw;
+    std::unique_ptr<T[]> block;
     try {
-        raw.resize(chunkFrames * l.frameBytes);
-        block.resize(chunkFrames * l.frameValues);
+        raw = std::make_unique_for_overwrite<uint8_t[]>(chunkFrames * l.frameBytes);
+        block = std::make_unique_for_overwrite<T[]>(chunkFrames * l.frameValues);
     } catch (const std::bad_alloc&) {
         Report(kNoMemory);
         return false;
@@ -180,17 +182,18 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
         const size_t want = count * l.frameBytes;
         const uint64_t offset = l.dataStart + uint64_t{f} * l.frameBytes;
         size_t got = 0;
-        if (offset < m_nFileSize && !ReadAt(m_nFile, offset, raw.data(), want, got)) {
+        if (offset < m_nFileSize && !ReadAt(m_nFile, offset, raw.get(), want, got)) {
             Report(GetFileErrorText(FileErrorCauseFromErrno(errno)));
             return false;
         }
         if (got < want) {
-            std::memset(raw.data() + got, 0, want - got);
+            got -= got % sizeof(T);  // a value cut by the end of the file reads as 0 too
+            std::memset(raw.get() + got, 0, want - got);
             if (firstMissing == kNoneMissing)
                 firstMissing = f + static_cast<uint32_t>(got / l.frameBytes);
         }
-        Decode(format, raw.data(), block.data(), count * l.frameValues);
-        Scatter<T>(l, block.data(), f, count, m_points, m_analog);
+        Decode(format, raw.get(), block.get(), count * l.frameValues);
+        Scatter<T>(l, block.get(), f, count, m_points, m_analog);
         f += static_cast<uint32_t>(count);
     }
     if (firstMissing != kNoneMissing)

@@ -66,6 +66,7 @@ public:
     }
 
     CC3d& C3d() { return *m_reader; }
+    CTavix2App& App() { return m_app; }
     CScriptedUi& Ui() { return m_ui; }
     const std::string& Dir() const { return m_dir.Path(); }
 
