@@ -1,0 +1,75 @@
+// Feeds arbitrary bytes to CC3d::ReadC3dFile through an in-memory file and then asks
+// every accessor about what was read.
+#include "base/Ui.h"
+#include "c3d/C3d.h"
+#include "shell/Tavix2App.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+class CSilentUi : public Ui {
+public:
+    void ShowMessage(const std::string&) override {}
+    void ShowWarning(const std::string&) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+    Answer AskYesNoAll(const std::string&) override { return Answer::No; }
+    void BeginProgress(uint32_t) override {}
+    void StepProgress() override {}
+    void EndProgress() override {}
+    void SetStatusText(const std::string&) override {}
+    void BeginBusy() override {}
+    void EndBusy() override {}
+};
+
+void AskAccessors(const CC3d& r)
+{
+    std::string mask;
+    const uint32_t frames = r.GetFrameCount();
+    for (int p = 0; p < static_cast<int>(r.m_points.size()) && p < 4; ++p) {
+        r.GetCameraMask(p, 0, mask);
+        r.GetResidual(p, static_cast<int>(frames) - 1);
+    }
+    for (int c = 0; c < static_cast<int>(r.m_analog.size()) && c < 8; ++c) {
+        r.GetAnalogScale(c);
+        r.GetAnalogZeroOffset(c);
+    }
+    r.GetGeneralScale();
+    const int plates = r.GetForcePlateCount();
+    for (int plate = 0; plate < plates && plate < 4; ++plate) {
+        for (int component = 0; component < 8; ++component)
+            r.GetForcePlateChannel(plate, component);
+        for (int axis = 0; axis < 3; ++axis)
+            r.GetForcePlateOrigin(plate, axis);
+    }
+    for (const CParam& param : r.m_params)
+        for (int i = 0; i < param.m_nCount && i < 4; ++i)
+            CC3d::FormatParamValue(&param, i, 3);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static CSilentUi ui;
+    static CTavix2App app(ui);
+    static const int file = memfd_create("c3d-fuzz", MFD_CLOEXEC);
+    if (file < 0 || ftruncate(file, 0) != 0)
+        return 0;
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = pwrite(file, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0)
+            return 0;
+        done += static_cast<size_t>(n);
+    }
+    CC3d reader(app);
+    reader.m_strFilePath = "/proc/self/fd/" + std::to_string(file);
+    if (reader.ReadC3dFile())
+        AskAccessors(reader);
+    reader.Empty();
+    return 0;
+}
