@@ -1,6 +1,7 @@
 #include "shell/gui/TestHook.h"
 
 #include "base/NumberFormat.h"
+#include "shell/MenuTables.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Tavix2WxApp.h"
@@ -11,11 +12,13 @@
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <deque>
@@ -40,7 +43,6 @@ struct CHookState {
     std::deque<std::string> m_answers;
     std::deque<std::pair<std::string, int>> m_files;
     std::deque<CDialogEntry> m_dialogs;
-    std::string m_strReport;
     std::string m_strWaitFile;
     int m_nWaitTicks = 0;
     bool m_bBusy = false;
@@ -114,6 +116,16 @@ void Dump()
     Record("documents: " + numfmt::UInt(GetTavixApp().DocManager().GetDocumentsVector().size()));
     for (const std::string& file : GetTavixApp().Core().m_recentFiles)
         Record("recent: " + file);
+    const wxRect r = main->GetRect();
+    Record("frame: " + numfmt::Int(r.x) + "," + numfmt::Int(r.y) + "," + numfmt::Int(r.width) + "," +
+           numfmt::Int(r.height));
+    ActiveFrame()->DoMenuUpdates();
+    if (wxMenuBar* bar = ActiveFrame()->GetMenuBar()) {
+        const wxMenuItem* dst = bar->FindItem(WxId(cmd::kExportDst));
+        const wxMenuItem* text = bar->FindItem(WxId(cmd::kExportText));
+        Record(std::string("export check: dst=") + (dst && dst->IsChecked() ? "1" : "0") +
+               " text=" + (text && text->IsChecked() ? "1" : "0"));
+    }
     if (wxTreeCtrl* tree = ActiveTree(); tree && tree->GetRootItem().IsOk())
         DumpTree(*tree, tree->GetRootItem(), 0);
 }
@@ -139,7 +151,14 @@ void TreeAction(const std::string& verb, const std::string& path)
         Record("no node: " + path);
         return;
     }
-    if (verb == "expand") {
+    if (verb == "mouse-dblclick") {
+        // A real double-click through the display server, on the node's label.
+        wxRect rect;
+        tree->GetBoundingRect(item, rect, true);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(tree->ClientToScreen(rect.GetPosition() + wxPoint(4, rect.height / 2)));
+        mouse.MouseDblClick();
+    } else if (verb == "expand") {
         tree->Expand(item);
     } else if (verb == "select") {
         tree->SelectItem(item);
@@ -185,7 +204,13 @@ bool Step(const std::string& line)
     else if (verb == "dialog") s.m_dialogs.push_back(ParseDialog(w));
     else if (verb == "open") GetTavixApp().OpenFile(Rest(line));
     else if (verb == "menu") RunCommand(numfmt::ParseInt(w.size() > 1 ? w[1] : ""));
-    else if (verb == "dblclick" || verb == "expand" || verb == "select") TreeAction(verb, Rest(line));
+    else if (verb == "dblclick" || verb == "mouse-dblclick" || verb == "expand" || verb == "select")
+        TreeAction(verb, Rest(line));
+    else if (verb == "wait") {
+        if (++s.m_nWaitTicks < numfmt::ParseInt(Rest(line)))
+            return false;
+        s.m_nWaitTicks = 0;
+    }
     else if (verb == "dropdown") GetTavixApp().MainFrame()->ShowRecentFileMenu();
     else if (verb == "dump") Dump();
     else if (verb == "screenshot") Screenshot(Rest(line));
@@ -231,15 +256,21 @@ void FillControls(wxDialog& dialog, const CDialogEntry& entry)
     }
 }
 
-void RecordDialogTexts(wxDialog& dialog, const std::string& name)
+void AppendTexts(wxWindow& parent, std::string& line)
 {
-    std::string line = "dialog " + name + ":";
-    for (wxWindow* child : dialog.GetChildren()) {
+    for (wxWindow* child : parent.GetChildren()) {
         if (auto* text = dynamic_cast<wxTextCtrl*>(child))
             line += " " + ToBytes(text->GetName()) + "=" + ToBytes(text->GetValue());
         else if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty())
             line += " [" + ToBytes(label->GetLabel()) + "]";
+        AppendTexts(*child, line);
     }
+}
+
+void RecordDialogTexts(wxDialog& dialog, const std::string& name)
+{
+    std::string line = "dialog " + name + ":";
+    AppendTexts(dialog, line);
     if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog)))
         for (long row = 0; row < list->GetItemCount(); ++row)
             line += " [" + ToBytes(list->GetItemText(row, 0)) + "=" + ToBytes(list->GetItemText(row, 1)) + "]";
@@ -280,8 +311,6 @@ bool IsActive()
 void Start(CTavix2WxApp&)
 {
     CHookState& s = State();
-    const char* report = std::getenv("TAVIX2_TEST_REPORT");
-    s.m_strReport = report ? report : "";
     std::ifstream in(std::getenv("TAVIX2_TEST_SCRIPT"));
     for (std::string line; std::getline(in, line);)
         s.m_lines.push_back(line);
@@ -297,10 +326,9 @@ void Stop()
 
 void Record(const std::string& line)
 {
-    const std::string& report = State().m_strReport;
-    if (report.empty())
-        return;
-    std::ofstream(report, std::ios::app) << line << '\n';
+    static const char* const report = std::getenv("TAVIX2_TEST_REPORT");
+    if (report)
+        std::ofstream(report, std::ios::app) << line << '\n';
 }
 
 void RecordShown(const std::string& what)

@@ -1,0 +1,328 @@
+#include "GuiSession.h"
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A sample's path as the program keeps it: absolute, without "..".
+std::string Sample(const std::string& relative)
+{
+    return fs::weakly_canonical(SamplePath(relative)).string();
+}
+
+const std::vector<std::string> kExpandAll = {"expand ", "expand Parameters", "expand Data", "expand Data/Analog",
+                                             "expand Data/Marker"};
+
+std::vector<std::string> Script(std::vector<std::string> head, const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The texts of the children of the node at depth*2 indentation that follows header.
+std::vector<std::string> ChildrenOf(const std::vector<std::string>& tree, const std::string& header)
+{
+    std::vector<std::string> children;
+    const auto it = std::find(tree.begin(), tree.end(), header);
+    if (it == tree.end())
+        return children;
+    const std::size_t indent = header.find_first_not_of(' ');
+    for (auto c = it + 1; c != tree.end(); ++c) {
+        const std::size_t i = c->find_first_not_of(' ');
+        if (i <= indent)
+            break;
+        if (i == indent + 2)
+            children.push_back(c->substr(i));
+    }
+    return children;
+}
+
+int CountLinesStarting(const std::string& path, const std::string& prefix)
+{
+    std::ifstream in(path);
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        n += line.rfind(prefix, 0) == 0;
+    return n;
+}
+
+bool FileHasLine(const std::string& path, const std::string& wanted)
+{
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == wanted)
+            return true;
+    }
+    return false;
+}
+
+TEST(GuiProgramTest, CommandLineFileShowsTheTreeAndAScreenshot)
+{
+    CGuiSession s;
+    const std::string sample = Sample("c3d/Eb015pi.c3d");
+    const std::string shot = std::string(TAVIX2_GUI_OUTPUT_DIR) + "/main-window.png";
+    fs::remove(shot);
+    const CGuiRun run = s.Run(Script(kExpandAll, {"expand Parameters/POINT", "dump", "screenshot " + shot, "quit"}),
+                              {sample});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("title: Kestrova Tavix2"));
+    EXPECT_TRUE(run.Has("status: Opened File " + sample));
+    const std::vector<std::string> tree = run.LastTree();
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree[0], "Eb015pi.c3d [3] +");
+    EXPECT_EQ(tree[1], "  Header Information [1]");
+    const std::vector<std::string> groups = ChildrenOf(tree, "  Parameters [1] +");
+    EXPECT_EQ(groups, (std::vector<std::string>{"POINT [1] +", "ANALOG [1]", "FORCE_PLATFORM [1]", "FPLOC [1]",
+                                                "SUBJECT [1]"}));
+    const std::vector<std::string> point = ChildrenOf(tree, "    POINT [1] +");
+    EXPECT_NE(std::find(point.begin(), point.end(), "LABELS [1]"), point.end());
+    const std::vector<std::string> analog = ChildrenOf(tree, "    Analog [1] +");
+    ASSERT_EQ(analog.size(), 16u);
+    EXPECT_EQ(analog[0], "FX1 [1]");
+    EXPECT_EQ(analog[15], "CH16 [1]");
+    const std::vector<std::string> marker = ChildrenOf(tree, "    Marker [1] +");
+    ASSERT_EQ(marker.size(), 26u);
+    EXPECT_EQ(marker[0], "RFT1 [1]");
+
+    ASSERT_TRUE(run.Has("screenshot: " + shot));
+    std::ifstream png(shot, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    // The file opened from the command line is the first recent file of the next start.
+    EXPECT_NE(s.Config().ReadSettings().find(sample), std::string::npos);
+}
+
+TEST(GuiProgramTest, FileOpenRemembersFilterAndStartDirectory)
+{
+    CGuiSession s;
+    const std::string sample = Sample("c3d/Eb015pr.c3d");
+    const std::string dir = fs::path(sample).parent_path().string() + "/";
+    CGuiRun run = s.Run({"file " + sample + " 2", "menu 57601", "dump", "menu 57601", "quit"});
+    ASSERT_EQ(run.m_nStatus, 0);
+    const std::vector<std::string> dialogs = run.With("open dialog: ");
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0], "filter 7 dir ");  // first use: "All Supported Files", no directory yet
+    EXPECT_EQ(dialogs[1], "filter 2 dir " + dir);
+    EXPECT_TRUE(run.Has("documents: 1"));
+    EXPECT_EQ(run.LastTree().at(0), "Eb015pr.c3d [3]");
+
+    // A new run starts with "All Supported Files" again, in the stored directory.
+    run = s.Run({"menu 57601", "quit"});
+    EXPECT_EQ(run.With("open dialog: "), (std::vector<std::string>{"filter 7 dir " + dir}));
+    EXPECT_TRUE(run.Has("open dialog cancelled"));
+}
+
+TEST(GuiProgramTest, DoubleClicksChangeMasksAndPicturesButNotExpansion)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const std::string full = s.File("full.dst");
+    const std::string cut = s.File("cut.dst");
+    const CGuiRun run = s.Run(Script(kExpandAll,
+                                     {"dblclick Data/Analog/FX1", "dblclick Parameters/POINT", "dump",
+                                      "file " + full + " 1", "menu 57604",
+                                      // The caret is on the header; the double-click acts on Data.
+                                      "select Header Information", "dblclick Data", "dump",
+                                      "file " + cut + " 1", "menu 57604",
+                                      // A real double-click through the display server.
+                                      "mouse-dblclick Data", "wait 10", "dump", "quit"}),
+                              {walk});
+    ASSERT_EQ(run.m_nStatus, 0);
+    const std::vector<std::string> dumps = run.With("tree: ");
+    ASSERT_FALSE(dumps.empty());
+    std::vector<std::vector<std::string>> trees;
+    for (const std::string& l : run.m_report) {
+        if (l.rfind("title: ", 0) == 0)
+            trees.emplace_back();
+        else if (l.rfind("tree: ", 0) == 0 && !trees.empty())
+            trees.back().push_back(l.substr(6));
+    }
+    ASSERT_EQ(trees.size(), 3u);
+
+    const std::vector<std::string>& first = trees[0];
+    EXPECT_EQ(ChildrenOf(first, "    Analog [2] +").at(0), "FX1 [0]");
+    EXPECT_NE(std::find(first.begin(), first.end(), "  Data [2] +"), first.end());
+    // The group alone is deselected; its parameters keep their check marks.
+    EXPECT_NE(std::find(first.begin(), first.end(), "    POINT [0]"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "  Parameters [2] +"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "  Header Information [1]"), first.end());
+
+    // A partly selected Data deselects every channel and point; the header stays.
+    const std::vector<std::string>& second = trees[1];
+    EXPECT_NE(std::find(second.begin(), second.end(), "  Data [0] +"), second.end());
+    EXPECT_NE(std::find(second.begin(), second.end(), "  Header Information [1]"), second.end());
+    for (const std::string& c : ChildrenOf(second, "    Marker [0] +"))
+        EXPECT_EQ(c.substr(c.size() - 3), "[0]") << c;
+    EXPECT_EQ(ChildrenOf(second, "    Analog [0] +").size(), 16u);
+
+    const std::vector<std::string>& third = trees[2];
+    EXPECT_NE(std::find(third.begin(), third.end(), "  Data [1] +"), third.end());
+    EXPECT_EQ(ChildrenOf(third, "    Analog [1] +").at(0), "FX1 [1]");
+
+    // The exports follow the masks: FX1 left out of the first, every data block out of the second.
+    EXPECT_EQ(CountLinesStarting(full, "!FX1"), 0);
+    EXPECT_GT(CountLinesStarting(full, "!FY1"), 0);
+    EXPECT_EQ(CountLinesStarting(cut, "!FY1"), 0);
+    EXPECT_EQ(CountLinesStarting(cut, "!RFT1"), 0);
+    EXPECT_LT(fs::file_size(cut), fs::file_size(full));
+}
+
+TEST(GuiProgramTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const std::string dst = s.File("walk.dst");
+    const std::string txt = s.File("walk.txt");
+    const std::string log = s.File("tavix2.log");
+    const std::string range = s.File("range.txt");
+    const CGuiRun run = s.Run({"dialog Logging enable=1 file=" + log + " errorsonly=0 ok", "menu 32781",
+                               "menu 57603", "dump", "menu 32772", "dump", "menu 57603",
+                               "answer no", "menu 57603",
+                               "dialog Frames first=0 last=450 ok", "dialog Frames first=10 last=20 ok",
+                               "menu 32775", "file " + range + " 2", "menu 57604", "quit"},
+                              {walk});
+    ASSERT_EQ(run.m_nStatus, 0);
+    ASSERT_TRUE(fs::exists(dst));
+    ASSERT_TRUE(fs::exists(txt));
+    EXPECT_TRUE(run.Has("status: Saved file " + dst + " (" + std::to_string(fs::file_size(dst)) + " bytes)"));
+    EXPECT_TRUE(run.Has("status: Saved file " + txt + " (" + std::to_string(fs::file_size(txt)) + " bytes)"));
+    const std::vector<std::string> checks = run.With("export check: ");
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0], "dst=1 text=0");
+    EXPECT_EQ(checks[1], "dst=0 text=1");
+    // Saving over the text file asks; No leaves an empty status text.
+    EXPECT_TRUE(run.Has("yesno: The File " + txt + " already exists.\nDo you want to overwrite it?") ||
+                run.Has("yesno: The File " + txt + " already exists."));
+    EXPECT_TRUE(run.Has("status: "));
+
+    // The Frames dialog offers the file's range and refuses frame 0 without a word.
+    EXPECT_TRUE(run.Has("dialog Frames: first=1 last=450 [First Frame] [First Frame : 1] [Last Frame] [Last Frame : 450]"));
+    EXPECT_TRUE(run.Has("dialog Frames stayed open"));
+    EXPECT_TRUE(run.Has("save dialog: filter 2 name " + s.File("walk")));
+    EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + range + ". Frames 10 to 20"));
+    EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + dst + ". Frames 1 to 450"));
+}
+
+TEST(GuiProgramTest, FailedOpensLeaveNoWindowAndNoRecentFile)
+{
+    CGuiSession s;
+    const std::string missing = s.File("missing.c3d");
+    const std::string foreign = Sample("foreign/561XXA01.ANG");
+    const std::string empty = Sample("c3d/Empty.c3d");
+    CGuiRun run = s.Run({"open " + missing, "open " + empty, "open " + foreign, "dump", "quit"});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("documents: 0"));
+    EXPECT_TRUE(run.With("recent: ").empty());
+    EXPECT_GE(run.With("message: ERROR in ").size(), 3u);
+    EXPECT_TRUE(run.LastTree().empty());
+
+    // A file on the command line that does not open ends the program.
+    run = s.Run({"dump", "quit"}, {missing});
+    EXPECT_EQ(run.m_nStatus, 1);
+    EXPECT_TRUE(run.With("title: ").empty());
+    EXPECT_EQ(s.Config().ReadSettings().find("missing.c3d"), std::string::npos);
+}
+
+TEST(GuiProgramTest, SecondInstanceKeepsTheFirstOnesRecentFiles)
+{
+    CGuiSession s;
+    const std::string first = Sample("c3d/Eb015pi.c3d");
+    const std::string second = Sample("c3d/Eb015vi.c3d");
+    const std::string ready = s.File("first-ready");
+    const std::string done = s.File("second-done");
+    const pid_t a = s.Start({"open " + first, "touch " + ready, "wait-file " + done, "dump", "quit"}, {}, "first");
+    for (int i = 0; i < 3000 && !fs::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(ready));
+    const CGuiRun b = s.Run({"dump", "open " + second, "dump", "touch " + done, "quit"});
+    EXPECT_EQ(b.m_nStatus, 0);
+    // The second instance sees the file the first one opened, and adds its own on top.
+    EXPECT_EQ(b.With("recent: "), (std::vector<std::string>{first, second, first}));
+    const CGuiRun ra = s.Wait(a, "first");
+    EXPECT_EQ(ra.m_nStatus, 0);
+    const std::string settings = s.Config().ReadSettings();
+    EXPECT_NE(settings.find(first), std::string::npos);
+    EXPECT_NE(settings.find(second), std::string::npos);
+}
+
+TEST(GuiProgramTest, DialogsValidateAndApplyOnlyOnOK)
+{
+    CGuiSession s;
+    const CGuiRun run = s.Run({"dialog Logging enable=1 file= ok", "dialog Logging cancel", "menu 32781",
+                               "dialog Logging enable=1 file=/tmp/never.log esc", "menu 32781",
+                               "dialog Logging enable=1 file=/tmp/never.log close", "menu 32781",
+                               "dialog Pellion activate=1 ok", "dialog EnterValue value=SN-42 ok", "menu 32785",
+                               "dialog Pellion activate=2 ok", "dialog EnterValue value=ignored cancel", "menu 32785",
+                               "quit"});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("message: You need to enter a file name, if logging is enabled"));
+    EXPECT_TRUE(run.Has("dialog Logging stayed open"));
+    EXPECT_EQ(run.With("dialog EnterValue: [Enter value forSerial Number] value=").size(), 1u);
+    EXPECT_EQ(run.With("dialog EnterValue: [Enter value forEquipment] value=").size(), 1u);
+    const std::string settings = s.Config().ReadSettings();
+    EXPECT_EQ(settings.find("never.log"), std::string::npos);  // Cancel, Esc and the close box apply nothing
+    EXPECT_NE(settings.find("SN-42"), std::string::npos);
+    EXPECT_EQ(settings.find("ignored"), std::string::npos);
+}
+
+TEST(GuiProgramTest, PlacementIsRestoredMendedAndSaved)
+{
+    struct Case {
+        const char* stored;
+        const char* frame;  // where the window shows
+    };
+    const Case cases[] = {
+        {"0,1,-1,-1,-1,-1,40,30,840,630", "frame: 40,30,800,600"},
+        {"0,2,-1,-1,-1,-1,40,30,840,630", "frame: 40,30,800,600"},    // minimised comes back normal
+        {"0,1,-1,-1,-1,-1,5000,4000,5800,4600", "frame: 0,0,800,600"},  // off every display
+    };
+    for (const Case& c : cases) {
+        CGuiSession s;
+        s.Config().WriteSettings(std::string("[Settings]\nWindowPos=\"") + c.stored + "\"\n");
+        const CGuiRun run = s.Run({"dump", "quit"});
+        ASSERT_EQ(run.m_nStatus, 0);
+        EXPECT_TRUE(run.Has(c.frame)) << c.stored;
+        // Closing writes the window's own placement back: normal, with its rectangle.
+        const std::string settings = s.Config().ReadSettings();
+        EXPECT_NE(settings.find("WindowPos=\"0,1,"), std::string::npos) << settings;
+    }
+    // Nine numbers are no placement: the default window.
+    CGuiSession s;
+    s.Config().WriteSettings("[Settings]\nWindowPos=\"0,1,-1,-1,-1,-1,40,30,840\"\n");
+    const CGuiRun run = s.Run({"dump", "quit"});
+    EXPECT_TRUE(run.With("frame: 40,30").empty());
+}
+
+TEST(GuiProgramTest, HelpAboutWebAndRecentDropDown)
+{
+    CGuiSession s;
+    const std::string a = Sample("c3d/Eb015pi.c3d");
+    const std::string b = Sample("c3d/Eb015pr.c3d");
+    const CGuiRun run = s.Run({"open " + a, "open " + b, "menu 57602", "menu 57602", "dump", "answer 2", "dropdown",
+                               "dump", "menu 57667", "menu 32777", "dialog About ok", "menu 57664", "menu 57607",
+                               "quit"});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("documents: 0"));
+    EXPECT_TRUE(run.Has("recent menu: [Eb015pr.c3d] [Eb015pi.c3d]"));
+    EXPECT_TRUE(run.Has("documents: 1"));
+    EXPECT_EQ(run.LastTree().at(0), "Eb015pi.c3d [3]");
+    EXPECT_TRUE(run.Has("help: contents"));
+    EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
+    // The version text ends in a line end, so the report line ends there.
+    EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560"));
+    EXPECT_TRUE(run.Has("print: empty page"));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include "support/TempConfig.h"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// One run of the desktop program under the test hook: a fresh settings directory, a
+// script of actions and the report the program writes.
+struct CGuiRun {
+    int m_nStatus = -1;
+    std::vector<std::string> m_report;
+
+    bool Has(const std::string& line) const;
+    // Lines beginning with prefix, the prefix removed.
+    std::vector<std::string> With(const std::string& prefix) const;
+    // The "tree: " lines of the last dump, indentation kept.
+    std::vector<std::string> LastTree() const;
+};
+
+class CGuiSession {
+public:
+    CGuiSession();
+
+    // Runs the program with the arguments and the script, and waits for it to end.
+    CGuiRun Run(const std::vector<std::string>& script, const std::vector<std::string>& args = {});
+    // The same, started without waiting; Wait collects it.
+    pid_t Start(const std::vector<std::string>& script, const std::vector<std::string>& args, const std::string& tag);
+    CGuiRun Wait(pid_t pid, const std::string& tag);
+
+    CTempConfig& Config() { return m_config; }
+    // A file in the session's scratch directory.
+    std::string File(const std::string& name) const { return m_config.File(name); }
+    // Copies a sample file into the scratch directory, so exports land there.
+    std::string CopySample(const std::string& relative, const std::string& name);
+
+private:
+    CTempConfig m_config;
+};
