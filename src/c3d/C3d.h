@@ -102,7 +102,7 @@ private:
     bool AllocateData();
     bool ReadIntData();
     bool ReadFloatData();
-    bool ReadData();
+    C3dFrameLayout Layout() const;
     template <class T> bool ReadFrames(const C3dFrameLayout& layout);
     void FreeData();
     void Report(const std::string& what) const;

@@ -94,12 +94,12 @@ void Scatter(const C3dFrameLayout& l, const T* block, uint32_t first, size_t cou
 
 bool CC3d::ReadIntData()
 {
-    return AllocateData() && ReadData();
+    return AllocateData() && ReadFrames<int16_t>(Layout());
 }
 
 bool CC3d::ReadFloatData()
 {
-    return AllocateData() && ReadData();
+    return AllocateData() && ReadFrames<float>(Layout());
 }
 
 // Sizes are worked out in 64 bits and checked against the cap and against what the
@@ -145,10 +145,8 @@ bool CC3d::AllocateData()
     return true;
 }
 
-bool CC3d::ReadData()
+C3dFrameLayout CC3d::Layout() const
 {
-    if (m_nPoints == 0 && m_nAnalogChannels == 0)
-        return true;
     C3dFrameLayout l;
     l.frames = GetFrameCount();
     l.points = m_nPoints;
@@ -157,13 +155,15 @@ bool CC3d::ReadData()
     l.frameValues = 4 * l.points + m_nAnalogPerFrame;
     l.frameBytes = l.frameValues * (m_bIntFormat ? 2 : 4);
     l.dataStart = (m_nDataBlock - uint64_t{1}) * kBlockSize;
-    return m_bIntFormat ? ReadFrames<int16_t>(l) : ReadFrames<float>(l);
+    return l;
 }
 
 // One read per block of frames into scratch memory allocated once; bytes the file
 // does not hold read as zeros, and one log line names the frames concerned.
 template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
 {
+    if (l.points == 0 && l.channels == 0)
+        return true;
     const size_t chunkFrames =
         std::min<size_t>(l.frames, std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes)));
     std::unique_ptr<uint8_t[]> raw;
