@@ -73,7 +73,9 @@ TEST(GuiProgramTest, CommandLineFileShowsTheTreeAndAScreenshot)
     const std::string sample = Sample("c3d/Eb015pi.c3d");
     const std::string shot = std::string(TAVIX2_GUI_OUTPUT_DIR) + "/main-window.png";
     fs::remove(shot);
-    const CGuiRun run = s.Run(Script(kExpandAll, {"expand Parameters/POINT", "dump", "screenshot " + shot, "quit"}),
+    // The screenshot shows all four pictures: a partly selected Analog and an empty Marker.
+    const CGuiRun run = s.Run(Script(kExpandAll, {"expand Parameters/POINT", "dump", "dblclick Data/Analog/FY1",
+                                                  "dblclick Data/Marker", "wait 3", "screenshot " + shot, "quit"}),
                               {sample});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("title: Kestrova Tavix2"));
@@ -303,6 +305,25 @@ TEST(GuiProgramTest, PlacementIsRestoredMendedAndSaved)
     s.Config().WriteSettings("[Settings]\nWindowPos=\"0,1,-1,-1,-1,-1,40,30,840\"\n");
     const CGuiRun run = s.Run({"dump", "quit"});
     EXPECT_TRUE(run.With("frame: 40,30").empty());
+}
+
+TEST(GuiProgramTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
+{
+    CGuiSession s;
+    const std::string sample = Sample("c3d/Eb015pi.c3d");
+    CGuiRun run = s.Run({"dump", "open " + sample, "dump", "menu 59392", "quit"});
+    ASSERT_EQ(run.m_nStatus, 0);
+    const std::vector<std::string> enabled = run.With("enabled: ");
+    ASSERT_EQ(enabled.size(), 2u);
+    // Without a document: Batch File and Pellion work, Defaults and VDO Information wait for their sheets.
+    EXPECT_EQ(enabled[0], "32780=1 32778=0 32782=0 32785=1");
+    // A document that was never changed can still be saved.
+    EXPECT_EQ(enabled[1], "57603=1 57604=1 32775=1 32773=0 32784=0 32785=1");
+    EXPECT_TRUE(run.Has("bars: toolbar=1 status=1"));
+    // The toolbar hidden at the end of one run stays hidden in the next.
+    run = s.Run({"dump", "menu 59392", "dump", "quit"});
+    const std::vector<std::string> bars = run.With("bars: ");
+    EXPECT_EQ(bars, (std::vector<std::string>{"toolbar=0 status=1", "toolbar=1 status=1"}));
 }
 
 TEST(GuiProgramTest, HelpAboutWebAndRecentDropDown)

@@ -73,8 +73,6 @@ void CAppCommands::BindCommands()
     f.Bind(wxEVT_MENU, &CAppCommands::OnWindowCommand, this, WxId(cmd::kWindowArrange), WxId(cmd::kWindowTile));
     f.Bind(wxEVT_MENU, &CAppCommands::OnWindowCommand, this, WxId(cmd::kNextPane), WxId(cmd::kPrevPane));
     f.Bind(wxEVT_MENU, &CAppCommands::OnHelpCommand, this, WxId(cmd::kHelpTopics), WxId(cmd::kDefaultHelp));
-    for (int id : {WxId(cmd::kAppDefaults), WxId(cmd::kDocDefaults), WxId(cmd::kAppVdoInfo), WxId(cmd::kDocVdoInfo)})
-        f.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, id);
     // Reached only when no document takes them: nothing to save, close or print.
     for (int id : {WxId(cmd::kFileSave), WxId(cmd::kFileSaveAs), WxId(cmd::kFileClose), WxId(cmd::kExportFrames), WxId(cmd::kFilePrint)})
         f.Bind(wxEVT_UPDATE_UI, &CAppCommands::OnUpdateDocumentCommand, this, id);

@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -125,7 +126,15 @@ void Dump()
         const wxMenuItem* text = bar->FindItem(WxId(cmd::kExportText));
         Record(std::string("export check: dst=") + (dst && dst->IsChecked() ? "1" : "0") +
                " text=" + (text && text->IsChecked() ? "1" : "0"));
+        std::string enabled = "enabled:";
+        for (int id : {cmd::kFileSave, cmd::kFileSaveAs, cmd::kExportFrames, cmd::kBatchFile, cmd::kAppDefaults,
+                       cmd::kDocDefaults, cmd::kAppVdoInfo, cmd::kDocVdoInfo, cmd::kPellionInfo})
+            if (const wxMenuItem* item = bar->FindItem(WxId(id)))
+                enabled += " " + numfmt::Int(id) + "=" + (item->IsEnabled() ? "1" : "0");
+        Record(enabled);
     }
+    Record(std::string("bars: toolbar=") + (main->GetToolBar()->IsShown() ? "1" : "0") +
+           " status=" + (main->GetStatusBar()->IsShown() ? "1" : "0"));
     if (wxTreeCtrl* tree = ActiveTree(); tree && tree->GetRootItem().IsOk())
         DumpTree(*tree, tree->GetRootItem(), 0);
 }
