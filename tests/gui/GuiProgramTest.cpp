@@ -1,5 +1,6 @@
 #include "GuiSession.h"
 
+#include "support/C3dFixture.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -332,7 +333,7 @@ TEST(GuiProgramTest, HelpAboutWebAndRecentDropDown)
     const std::string a = Sample("c3d/Eb015pi.c3d");
     const std::string b = Sample("c3d/Eb015pr.c3d");
     const CGuiRun run = s.Run({"open " + a, "open " + b, "menu 57602", "menu 57602", "dump", "answer 2", "dropdown",
-                               "dump", "menu 57667", "menu 32777", "dialog About ok", "menu 57664", "menu 57607",
+                               "dump", "menu 57667", "menu 57670", "menu 32777", "dialog About ok", "menu 57664", "menu 57607",
                                "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("documents: 0"));
@@ -340,10 +341,42 @@ TEST(GuiProgramTest, HelpAboutWebAndRecentDropDown)
     EXPECT_TRUE(run.Has("documents: 1"));
     EXPECT_EQ(run.LastTree().at(0), "Eb015pi.c3d [3]");
     EXPECT_TRUE(run.Has("help: contents"));
+    EXPECT_TRUE(run.Has("help: c3d.html"));  // F1 in front of a C3D window
     EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
     // The version text ends in a line end, so the report line ends there.
     EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560"));
     EXPECT_TRUE(run.Has("print: empty page"));
+}
+
+TEST(GuiProgramTest, LabelsThatAreNotUtf8ShowAsLatin1AndDroppedFilesOpen)
+{
+    CGuiSession s;
+    CC3dFixture fixture(ProcessorFormat::Intel, false);
+    fixture.SetShape(2, 1, 1, 5);
+    fixture.AddStandardParameters();
+    for (C3dFixtureRecord& r : fixture.m_records)
+        if (!r.bGroup && r.nId == 1 && r.strName == "LABELS")
+            r.values = {0xC9, 'P', 'A', 'U', 'T', 'O', 'E', 'S'};  // "\xC9PAU": E acute in Latin-1
+    const std::string path = s.File("latin.c3d");
+    ASSERT_TRUE(fixture.Write(path));
+    const CGuiRun run = s.Run({"drop " + path, "expand ", "expand Data", "expand Data/Marker", "dump", "quit"});
+    ASSERT_EQ(run.m_nStatus, 0);
+    const std::vector<std::string> tree = run.LastTree();
+    EXPECT_EQ(ChildrenOf(tree, "    Marker [1] +"), (std::vector<std::string>{"\xC3\x89PAU [1]", "TOES [1]"}));
+    EXPECT_EQ(run.With("recent: "), (std::vector<std::string>{path}));
+}
+
+TEST(GuiProgramTest, ConversionModeAsksThroughTheDesktopUi)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const std::string out = s.File("walk.dst");
+    WriteFileBytes(out, "keep");
+    const CGuiRun run = s.Run({}, {"--convert", walk, out});
+    EXPECT_EQ(run.m_nStatus, 1);
+    // The question came as a box of the desktop (answered No by the test hook); the file stays.
+    EXPECT_TRUE(run.Has("yesno: The File " + out + " already exists."));
+    EXPECT_EQ(ReadFileBytes(out), "keep");
 }
 
 }  // namespace

@@ -5,24 +5,20 @@
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/TestHookState.h"
 #include "shell/gui/WxText.h"
 
-#include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
-#include <wx/dialog.h>
-#include <wx/listctrl.h>
+#include <wx/dnd.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
-#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -32,29 +28,6 @@
 namespace testhook {
 namespace {
 
-struct CDialogEntry {
-    std::string m_strName;
-    std::vector<std::pair<std::string, std::string>> m_values;
-    std::string m_strPress;
-};
-
-struct CHookState {
-    std::vector<std::string> m_lines;
-    std::size_t m_nNext = 0;
-    std::deque<std::string> m_answers;
-    std::deque<std::pair<std::string, int>> m_files;
-    std::deque<CDialogEntry> m_dialogs;
-    std::string m_strWaitFile;
-    int m_nWaitTicks = 0;
-    bool m_bBusy = false;
-    std::unique_ptr<wxTimer> m_timer;
-};
-
-CHookState& State()
-{
-    static CHookState state;
-    return state;
-}
 
 std::vector<std::string> Words(const std::string& line)
 {
@@ -188,19 +161,6 @@ void RunCommand(int id)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
-CDialogEntry ParseDialog(const std::vector<std::string>& words)
-{
-    CDialogEntry entry{words.size() > 1 ? words[1] : "", {}, "ok"};
-    for (std::size_t i = 2; i < words.size(); ++i) {
-        const auto eq = words[i].find('=');
-        if (eq == std::string::npos)
-            entry.m_strPress = words[i];
-        else
-            entry.m_values.emplace_back(words[i].substr(0, eq), words[i].substr(eq + 1));
-    }
-    return entry;
-}
-
 bool Step(const std::string& line)
 {
     const std::vector<std::string> w = Words(line);
@@ -221,6 +181,11 @@ bool Step(const std::string& line)
         s.m_nWaitTicks = 0;
     }
     else if (verb == "dropdown") GetTavixApp().MainFrame()->ShowRecentFileMenu();
+    else if (verb == "drop") {
+        wxArrayString files;
+        files.Add(FromBytes(Rest(line)));
+        static_cast<wxFileDropTarget*>(GetTavixApp().MainFrame()->GetDropTarget())->OnDropFiles(0, 0, files);
+    }
     else if (verb == "dump") Dump();
     else if (verb == "screenshot") Screenshot(Rest(line));
     else if (verb == "touch") std::ofstream(Rest(line)).put('\n');
@@ -246,70 +211,13 @@ void OnTick()
     s.m_bBusy = false;
 }
 
-void FillControls(wxDialog& dialog, const CDialogEntry& entry)
-{
-    for (const auto& [name, value] : entry.m_values) {
-        wxWindow* w = wxWindow::FindWindowByName(name, &dialog);
-        if (auto* text = dynamic_cast<wxTextCtrl*>(w)) {
-            text->ChangeValue(FromBytes(value));
-        } else if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
-            check->SetValue(value == "1");
-        } else if (name == "activate") {
-            auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog));
-            const long row = numfmt::ParseInt(value);
-            list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-            wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
-            event.SetEventObject(list);
-            list->GetEventHandler()->ProcessEvent(event);
-        }
-    }
-}
-
-void AppendTexts(wxWindow& parent, std::string& line)
-{
-    for (wxWindow* child : parent.GetChildren()) {
-        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
-            line += " " + ToBytes(text->GetName()) + "=" + ToBytes(text->GetValue());
-        else if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty())
-            line += " [" + ToBytes(label->GetLabel()) + "]";
-        AppendTexts(*child, line);
-    }
-}
-
-void RecordDialogTexts(wxDialog& dialog, const std::string& name)
-{
-    std::string line = "dialog " + name + ":";
-    AppendTexts(dialog, line);
-    if (auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog)))
-        for (long row = 0; row < list->GetItemCount(); ++row)
-            line += " [" + ToBytes(list->GetItemText(row, 0)) + "=" + ToBytes(list->GetItemText(row, 1)) + "]";
-    Record(line);
-}
-
-void Press(wxDialog& dialog, const std::string& press)
-{
-    if (press == "close") {
-        dialog.Close();
-        return;
-    }
-    if (press == "esc") {
-        wxKeyEvent key(wxEVT_CHAR_HOOK);
-        key.m_keyCode = WXK_ESCAPE;
-        key.SetEventObject(&dialog);
-        dialog.GetEventHandler()->ProcessEvent(key);
-        return;
-    }
-    const int id = press == "cancel" ? wxID_CANCEL : wxID_OK;
-    if (wxWindow* button = dialog.FindWindow(id)) {
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-    } else {
-        dialog.EndModal(id);
-    }
-}
-
 }  // namespace
+
+CHookState& State()
+{
+    static CHookState state;
+    return state;
+}
 
 bool IsActive()
 {
@@ -368,25 +276,6 @@ bool TakeFileAnswer(const std::string& dialog, std::string& path, int& filterInd
         filterIndex = files.front().second;
     files.pop_front();
     return true;
-}
-
-void DriveDialog(wxDialog& dialog, const std::string& name)
-{
-    auto& dialogs = State().m_dialogs;
-    RecordDialogTexts(dialog, name);
-    if (dialogs.empty() || dialogs.front().m_strName != name) {
-        Record("dialog " + name + " unscripted");
-        dialog.EndModal(wxID_CANCEL);
-        return;
-    }
-    const CDialogEntry entry = dialogs.front();
-    dialogs.pop_front();
-    FillControls(dialog, entry);
-    Press(dialog, entry.m_strPress);
-    if (dialog.IsModal()) {
-        Record("dialog " + name + " stayed open");
-        dialog.CallAfter([&dialog, name] { DriveDialog(dialog, name); });
-    }
 }
 
 }  // namespace testhook
