@@ -7,10 +7,8 @@
 #include <cstring>
 
 namespace numfmt {
-namespace {
 
-// Right-justifies buf[0, len) in a field of width blanks, as printf does.
-std::size_t PadLeft(char* buf, std::size_t len, int width)
+std::size_t detail::PadLeft(char* buf, std::size_t len, int width)
 {
     if (width <= 0 || static_cast<std::size_t>(width) <= len)
         return len;
@@ -21,6 +19,8 @@ std::size_t PadLeft(char* buf, std::size_t len, int width)
     std::memset(buf, ' ', w - len);
     return w;
 }
+
+namespace {
 
 bool IsSpace(char c)
 {
@@ -56,18 +56,6 @@ double OutOfRangeValue(std::string_view matched, const char* exponentMarks)
 
 }  // namespace
 
-std::size_t FormatInt(char* buf, int64_t value, int width)
-{
-    const auto r = std::to_chars(buf, buf + kMaxChars, value);
-    return PadLeft(buf, static_cast<std::size_t>(r.ptr - buf), width);
-}
-
-std::size_t FormatUInt(char* buf, uint64_t value, int width)
-{
-    const auto r = std::to_chars(buf, buf + kMaxChars, value);
-    return PadLeft(buf, static_cast<std::size_t>(r.ptr - buf), width);
-}
-
 std::size_t FormatFixed(char* buf, double value, int precision, int width)
 {
     precision = std::clamp(precision, 0, 255);
@@ -80,7 +68,7 @@ std::size_t FormatFixed(char* buf, double value, int precision, int width)
         const auto r = std::to_chars(buf, buf + kMaxChars, value, std::chars_format::fixed, precision);
         len = static_cast<std::size_t>(r.ptr - buf);
     }
-    return PadLeft(buf, len, width);
+    return detail::PadLeft(buf, len, width);
 }
 
 std::string Int(int64_t value, int width)

@@ -27,7 +27,7 @@ void CTextSink::Append(const char* data, std::size_t size)
     }
 }
 
-void CTextSink::Write(std::string_view text)
+void CTextSink::WriteText(std::string_view text)
 {
     while (!text.empty()) {
         const auto* nl = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
@@ -39,14 +39,6 @@ void CTextSink::Write(std::string_view text)
         Append("\r\n", 2);
         text.remove_prefix(static_cast<std::size_t>(nl - text.data()) + 1);
     }
-}
-
-void CTextSink::Write(char c)
-{
-    if (c == '\n')
-        Append("\r\n", 2);
-    else
-        Append(&c, 1);
 }
 
 void CTextSink::WriteField(std::string_view text)
@@ -62,22 +54,9 @@ void CTextSink::WriteField(std::string_view text)
     Append(text.data() + start, text.size() - start);
 }
 
-void CTextSink::WriteInt(int64_t value, int width)
-{
-    char buf[numfmt::kMaxChars];
-    Append(buf, numfmt::FormatInt(buf, value, width));
-}
-
-void CTextSink::WriteUInt(uint64_t value, int width)
-{
-    char buf[numfmt::kMaxChars];
-    Append(buf, numfmt::FormatUInt(buf, value, width));
-}
-
 void CTextSink::WriteFixed(double value, int precision, int width)
 {
-    char buf[numfmt::kMaxChars];
-    Append(buf, numfmt::FormatFixed(buf, value, precision, width));
+    Advance(numfmt::FormatFixed(Room(numfmt::kMaxChars), value, precision, width));
 }
 
 bool CTextSink::Flush()

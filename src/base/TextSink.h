@@ -1,4 +1,6 @@
 #pragma once
+#include "base/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,12 +13,35 @@ class CTextSink {
 public:
     virtual ~CTextSink() = default;
 
-    void Write(std::string_view text);
-    void Write(char c);
+    void Write(std::string_view text)
+    {
+        if (text.size() == 1)
+            Write(text[0]);
+        else
+            WriteText(text);
+    }
+    void Write(char c)
+    {
+        if (c == '\n') {
+            char* p = Room(2);
+            p[0] = '\r';
+            p[1] = '\n';
+            Advance(2);
+        } else {
+            *Room(1) = c;
+            Advance(1);
+        }
+    }
     // Text taken from a data file: CR and LF become blanks so it cannot start a new line.
     void WriteField(std::string_view text);
-    void WriteInt(int64_t value, int width = 0);
-    void WriteUInt(uint64_t value, int width = 0);
+    void WriteInt(int64_t value, int width = 0)
+    {
+        Advance(numfmt::FormatInt(Room(numfmt::kMaxChars), value, width));
+    }
+    void WriteUInt(uint64_t value, int width = 0)
+    {
+        Advance(numfmt::FormatUInt(Room(numfmt::kMaxChars), value, width));
+    }
     void WriteFixed(double value, int precision, int width = 0);
 
     // Pushes buffered bytes to the device; false once any write failed.
@@ -33,7 +58,21 @@ protected:
     virtual int WriteBytes(const char* data, std::size_t size) = 0;
 
 private:
+    void WriteText(std::string_view text);
     void Append(const char* data, std::size_t size);
+    // Space for n more bytes in the buffer (n at most the buffer's size); numbers are
+    // formatted straight into it.
+    char* Room(std::size_t n)
+    {
+        if (m_buffer.size() - m_nUsed < n)
+            Flush();
+        return m_buffer.data() + m_nUsed;
+    }
+    void Advance(std::size_t n)
+    {
+        m_nUsed += n;
+        m_nBytes += n;
+    }
 
     std::vector<char> m_buffer;
     std::size_t m_nUsed = 0;

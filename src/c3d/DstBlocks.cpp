@@ -138,8 +138,17 @@ void WriteDstDataHead(CTextSink& sink, std::string_view label, int kind)
 void WriteDstSamples(CTextSink& sink, const SampleColumn& column, uint64_t begin, uint64_t end)
 {
     end = std::min(end, column.m_nSize);
+    if (column.IsRawInts()) {
+        const int16_t* samples = column.m_pInts;
+        for (uint64_t i = begin; i < end; ++i) {
+            sink.WriteInt(samples[i]);
+            sink.Write('\n');
+        }
+        return;
+    }
+    const SampleColumn local = column;
     for (uint64_t i = begin; i < end; ++i) {
-        column.Write(sink, i);
+        sink.WriteFixed(local.Value(i), local.m_nDecimals);
         sink.Write('\n');
     }
 }

@@ -20,10 +20,13 @@ struct SampleColumn {
         return (sample - m_dOffset) * m_dFactor;
     }
 
-    // Writes sample i right-justified in width; whole raw words skip the float path.
+    // Raw words written with no decimals are whole numbers: they skip the float path.
+    bool IsRawInts() const { return m_pInts && m_nDecimals == 0 && m_dOffset == 0.0 && m_dFactor == 1.0; }
+
+    // Writes sample i right-justified in width.
     void Write(CTextSink& sink, uint64_t i, int width = 0) const
     {
-        if (m_pInts && m_nDecimals == 0 && m_dOffset == 0.0 && m_dFactor == 1.0)
+        if (IsRawInts())
             sink.WriteInt(m_pInts[i], width);
         else
             sink.WriteFixed(Value(i), m_nDecimals, width);
