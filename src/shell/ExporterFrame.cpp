@@ -122,8 +122,8 @@ uint64_t CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
         m_app.GetUi().ShowWarning(OutputOpenFailureText(error, run.strOutputPath));
         return 0;
     }
-    const uint64_t size = WriteAndClose(run, *sink, writer);
-    if (size == 0)
+    uint64_t size = 0;
+    if (!WriteAndClose(run, *sink, writer, size))
         return 0;
     m_app.LogMessage("Exported " + run.strSourcePath + " To " + run.strOutputPath + ". Frames " +
                          numfmt::Int(run.nFirstFrame) + " to " + numfmt::Int(run.nLastFrame),
@@ -131,7 +131,7 @@ uint64_t CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
     return size;
 }
 
-uint64_t CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer)
+bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer, uint64_t& size)
 {
     int error = 0;
     {
@@ -140,10 +140,12 @@ uint64_t CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CE
         writer.Write(sink, progress);
         error = Finish(sink);
     }
-    if (error == 0)
-        return sink.BytesWritten();
+    if (error == 0) {
+        size = sink.BytesWritten();
+        return true;
+    }
     ReportWriteError(run.strOutputPath, error);
-    return 0;
+    return false;
 }
 
 void CExporterFrame::ReportWriteError(const std::string& outputPath, int error)

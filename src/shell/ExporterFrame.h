@@ -71,7 +71,8 @@ public:
 
 private:
     bool MayWrite(const ExportRun& run);
-    uint64_t WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer);
+    // False after a write error, which it has reported.
+    bool WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer, uint64_t& size);
     void ReportWriteError(const std::string& outputPath, int error);
 
     CTavix2App& m_app;

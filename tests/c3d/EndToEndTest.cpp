@@ -79,17 +79,35 @@ CC3dFixture WalkExample()
 
 const std::string kExamplePath = "/res/examples/walk.c3d";
 
-TEST(EndToEndTest, BundledExampleIsWrittenByTheFixtureBuilder)
+// Everything after the source path line of a DST file.
+std::string AfterSourcePath(const std::string& dst)
 {
-    const std::vector<uint8_t> built = WalkExample().Build();
-    const std::string bytes(built.begin(), built.end());
+    const std::size_t at = dst.find("$OriginalFile\r\n");
+    const std::size_t end = at == std::string::npos ? at : dst.find("\r\n", at + 15);
+    return end == std::string::npos ? std::string() : dst.substr(end + 2);
+}
+
+// The committed example holds the trial WalkExample builds (compared as exported, so a
+// change in how the builder lays out bytes does not matter). TAVIX2_UPDATE_GOLDEN=1
+// writes the example anew.
+TEST(EndToEndTest, BundledExampleIsTheFixtureBuildersTrial)
+{
     const std::string path = SourceDir() + kExamplePath;
     const char* update = std::getenv("TAVIX2_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         fs::create_directories(fs::path(path).parent_path());
-        WriteFileBytes(path, bytes);
+        ASSERT_TRUE(WalkExample().Write(path));
     }
-    EXPECT_EQ(ReadFileBytes(path), bytes);
+    CC3dDocHarness h;
+    auto built = h.Open(WalkExample(), "built.c3d");
+    ASSERT_TRUE(built);
+    CC3dDoc bundled(h.m_app);
+    ASSERT_TRUE(bundled.OnOpenDocument(path));
+    const std::string expected = AfterSourcePath(h.ExportDst(*built));
+    const std::string out = h.m_dir.File("bundled.dst");
+    ASSERT_GT(bundled.ExportDst(out), 0u);
+    EXPECT_GT(expected.size(), 10000u);
+    EXPECT_TRUE(AfterSourcePath(ReadFileBytes(out)) == expected);
 }
 
 TEST(EndToEndTest, CommaFormConvertsTheBundledExample)
@@ -122,14 +140,6 @@ TEST(EndToEndTest, EverySampleConvertsToDstAndText)
             EXPECT_EQ(bytes.rfind(text ? "OriginalFile\t" + file + "\r\n" : "#!DST-2.0 ", 0), 0u) << out;
         }
     }
-}
-
-// Everything after the source path line.
-std::string AfterSourcePath(const std::string& dst)
-{
-    const std::size_t at = dst.find("$OriginalFile\r\n");
-    const std::size_t end = at == std::string::npos ? at : dst.find("\r\n", at + 15);
-    return end == std::string::npos ? std::string() : dst.substr(end + 2);
 }
 
 TEST(EndToEndTest, OneTrialInThreeProcessorFormatsGivesOneDstFile)

@@ -222,6 +222,22 @@ TEST(ExporterFrameTest, LogLineFollowsErrorsOnlySetting)
     EXPECT_EQ(f.Log(), "");
 }
 
+TEST(ExporterFrameTest, OpenFailureTextsByCause)
+{
+    const std::pair<int, const char*> cases[] = {
+        {ENOENT, "/x/out.dst contains an invalid path."},
+        {ENOTDIR, "/x/out.dst contains an invalid path."},
+        {EACCES, "Access to /x/out.dst was denied."},
+        {EROFS, "Access to /x/out.dst was denied."},
+        {ENOSPC, "Disk full while accessing /x/out.dst."},
+        {EMFILE, "/x/out.dst could not be opened because there are too many open files."},
+        {ESPIPE, "Failed to open document."},
+        {0, "Failed to open document."},
+    };
+    for (const auto& [error, text] : cases)
+        EXPECT_EQ(OutputOpenFailureText(error, "/x/out.dst"), text) << error;
+}
+
 struct ProgressCase {
     uint64_t units;
     uint32_t maxSteps;
