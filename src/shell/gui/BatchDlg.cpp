@@ -48,12 +48,12 @@ void CBatchDlg::CreateControls()
                               wxDefaultValidator, "browse"));
     top->Add(fileRow, 0, wxEXPAND | wxALL, 8);
 
-    m_list = new wxListCtrl(this, kIdList, wxDefaultPosition, wxSize(540, 240),
+    m_list = new wxListCtrl(this, kIdList, wxDefaultPosition, wxSize(580, 240),
                             wxLC_REPORT | wxLC_HRULES, wxDefaultValidator, "list");
     m_list->AppendColumn("Input File", wxLIST_FORMAT_LEFT, 200);
     m_list->AppendColumn("Output File", wxLIST_FORMAT_LEFT, 200);
-    m_list->AppendColumn("Start Frame", wxLIST_FORMAT_LEFT, 60);
-    m_list->AppendColumn("End Frame", wxLIST_FORMAT_LEFT, 60);
+    m_list->AppendColumn("Start Frame", wxLIST_FORMAT_LEFT, 80);
+    m_list->AppendColumn("End Frame", wxLIST_FORMAT_LEFT, 80);
     top->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
     auto* exportRow = new wxBoxSizer(wxHORIZONTAL);
