@@ -24,8 +24,9 @@ bool FileHasLine(const std::string& path, const std::string& wanted)
 }
 
 // Three rows over real trials, one of whose outputs exists: Export asks once and Yes
-// To All writes all three with their frames; a second Export asks again, No leaves its
-// row's document open in a window and Cancel ends the run with its document open too.
+// To All writes all three with their frames (the last row a single frame); a second
+// Export asks again, No leaves its row's document open in a window and Cancel ends the
+// run with its document open too.
 TEST(BatchDlgTest, ExportAsksOncePerRunAndWritesEveryRowsFrames)
 {
     CGuiSession s;
@@ -39,7 +40,7 @@ TEST(BatchDlgTest, ExportAsksOncePerRunAndWritesEveryRowsFrames)
     const std::string rows = s.File("rows.txt");
     WriteFileBytes(walkOut, "old\n");
     WriteFileBytes(rows, "walk.c3d,walk_10_20.txt,10,20\r\n\r\n" + real + "," + realOut + ",5,-1\r\n" + fp3 + "," +
-                             fp3Out + ",-1,1200\r\n");
+                             fp3Out + ",-1,1166\r\n");
 
     const CGuiRun run = s.Run({"dialog Logging enable=1 file=" + log + " errorsonly=0 ok", "menu 32781",
                                "file " + rows, "answer yestoall", "answer no", "answer cancel",
@@ -64,7 +65,8 @@ TEST(BatchDlgTest, ExportAsksOncePerRunAndWritesEveryRowsFrames)
     EXPECT_NE(ReadFileBytes(walkOut), "old\n");
     EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + walkOut + ". Frames 10 to 20"));
     EXPECT_TRUE(FileHasLine(log, "Exported " + real + " To " + realOut + ". Frames 5 to 89"));
-    EXPECT_TRUE(FileHasLine(log, "Exported " + fp3 + " To " + fp3Out + ". Frames 1166 to 1200"));
+    EXPECT_TRUE(FileHasLine(log, "Exported " + fp3 + " To " + fp3Out + ". Frames 1166 to 1166"))
+        << ReadFileBytes(log);
     EXPECT_TRUE(run.Has("batch status: Exporting from pc_real.c3d To real.dst"));
     EXPECT_TRUE(run.Has("documents: 2")) << "the rows answered No and Cancel stay open";
 }
