@@ -121,10 +121,12 @@ TEST(GuiProgramTest, FileOpenRemembersFilterAndStartDirectory)
     EXPECT_TRUE(run.Has("documents: 1"));
     EXPECT_EQ(run.LastTree().at(0), "Eb015pr.c3d [3]");
 
-    // A new run starts with "All Supported Files" again, in the stored directory.
-    run = s.Run({"menu 57601", "quit"});
-    EXPECT_EQ(run.With("open dialog: "), (std::vector<std::string>{"filter 7 dir " + dir}));
+    // A new run starts with "All Supported Files" again, in the stored directory. An
+    // upper-case extension finds the C3D template all the same.
+    run = s.Run({"menu 57601", "file " + Sample("c3d/DEC_INT.C3D"), "menu 57601", "dump", "quit"});
+    EXPECT_EQ(run.With("open dialog: "), (std::vector<std::string>{"filter 7 dir " + dir, "filter 7 dir " + dir}));
     EXPECT_TRUE(run.Has("open dialog cancelled"));
+    EXPECT_EQ(run.LastTree().at(0), "DEC_INT.C3D [3]");
 }
 
 TEST(GuiProgramTest, DoubleClicksChangeMasksAndPicturesButNotExpansion)
@@ -263,7 +265,8 @@ TEST(GuiProgramTest, SecondInstanceKeepsTheFirstOnesRecentFiles)
 TEST(GuiProgramTest, DialogsValidateAndApplyOnlyOnOK)
 {
     CGuiSession s;
-    const CGuiRun run = s.Run({"dialog Logging enable=1 file= ok", "dialog Logging cancel", "menu 32781",
+    const CGuiRun run = s.Run({"dialog Logging enable=1 file= ok", "dialog Logging help", "dialog Logging cancel",
+                               "menu 32781",
                                "dialog Logging enable=1 file=/tmp/never.log esc", "menu 32781",
                                "dialog Logging enable=1 file=/tmp/never.log close", "menu 32781",
                                "dialog Pellion activate=1 ok", "dialog EnterValue value=SN-42 ok", "menu 32785",
@@ -272,6 +275,7 @@ TEST(GuiProgramTest, DialogsValidateAndApplyOnlyOnOK)
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("message: You need to enter a file name, if logging is enabled"));
     EXPECT_TRUE(run.Has("dialog Logging stayed open"));
+    EXPECT_TRUE(run.Has("help: logging.html"));
     EXPECT_EQ(run.With("dialog EnterValue: [Enter value forSerial Number] value=").size(), 1u);
     EXPECT_EQ(run.With("dialog EnterValue: [Enter value forEquipment] value=").size(), 1u);
     const std::string settings = s.Config().ReadSettings();

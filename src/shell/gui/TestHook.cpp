@@ -239,6 +239,7 @@ void Start(CTavix2WxApp&)
 void Stop()
 {
     State().m_timer.reset();
+    State().m_helpCloser.reset();
 }
 
 void Record(const std::string& line)

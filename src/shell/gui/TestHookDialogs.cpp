@@ -4,8 +4,10 @@
 #include "shell/gui/TestHookState.h"
 #include "shell/gui/WxText.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/html/helpfrm.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -64,6 +66,25 @@ void Press(wxDialog& dialog, const std::string& press)
         key.m_keyCode = WXK_ESCAPE;
         key.SetEventObject(&dialog);
         dialog.GetEventHandler()->ProcessEvent(key);
+        return;
+    }
+    if (press == "help") {
+        // In front of a modal dialog the help viewer takes the input grab and runs its
+        // own loop until it closes: close it from a timer, which still fires there.
+        CHookState& s = State();
+        s.m_helpCloser = std::make_unique<wxTimer>();
+        s.m_helpCloser->Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* viewer = wxDynamicCast(w, wxHtmlHelpFrame))
+                    viewer->Close(true);
+        });
+        s.m_helpCloser->StartOnce(300);
+        for (wxWindow* child : dialog.GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "Help") {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+            }
         return;
     }
     const int id = press == "cancel" ? wxID_CANCEL : wxID_OK;

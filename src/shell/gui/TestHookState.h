@@ -25,6 +25,7 @@ struct CHookState {
     int m_nWaitTicks = 0;
     bool m_bBusy = false;
     std::unique_ptr<wxTimer> m_timer;
+    std::unique_ptr<wxTimer> m_helpCloser;
 };
 
 CHookState& State();
