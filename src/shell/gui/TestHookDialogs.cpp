@@ -23,6 +23,15 @@ void FillControls(wxDialog& dialog, const CDialogEntry& entry)
             text->ChangeValue(FromBytes(value));
         } else if (auto* check = dynamic_cast<wxCheckBox*>(w)) {
             check->SetValue(value == "1");
+        } else if (name == "click") {
+            wxWindow* button = wxWindow::FindWindowByName(FromBytes(value), &dialog);
+            if (!button) {
+                Record("no button: " + value);
+                continue;
+            }
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
         } else if (name == "activate") {
             auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog));
             const long row = numfmt::ParseInt(value);
