@@ -157,68 +157,83 @@ void CTextWriter::WritePointHead(CTextSink& sink, const std::vector<std::size_t>
     sink.Write('\n');
 }
 
-void CTextWriter::WriteTextPoints(CTextSink& sink, CExportProgress& progress) const
+std::vector<SampleColumn> CTextWriter::PointColumns(const std::vector<std::size_t>& points) const
 {
     const CC3d& reader = m_doc.m_reader;
-    const std::vector<std::size_t> points = SelectedIndices(m_doc.m_strPointSel, reader.m_points.size());
-    if (points.empty())
-        return;
     const bool intFile = reader.m_bIntFormat != 0;
-    const int p = m_settings.m_nPrecision;
-    const int w = m_settings.m_nColumnWidth;
     std::vector<SampleColumn> columns;
-    uint64_t end = m_doc.ExportFrameEnd();
     for (std::size_t i : points) {
         const CSampleBuffer& buffer = reader.m_points[i].m_pSamples;
         SampleColumn c;
         c.m_pInts = intFile ? buffer.Ints() : nullptr;
         c.m_pReals = intFile ? nullptr : buffer.Reals();
         c.m_nSize = buffer.Size();
+        // Integer coordinates are always scaled; the setting only gives them decimals.
         c.m_dFactor = intFile ? static_cast<double>(reader.m_fScale) : 1.0;
-        c.m_nDecimals = intFile && !m_settings.m_bVideoScaled ? 0 : p;
+        c.m_nDecimals = intFile && !m_settings.m_bVideoScaled ? 0 : m_settings.m_nPrecision;
         columns.push_back(c);
-        end = std::min<uint64_t>(end, buffer.Size() / 4);
     }
+    return columns;
+}
+
+void CTextWriter::WritePointRow(CTextSink& sink, const std::vector<std::size_t>& points,
+                                const std::vector<SampleColumn>& columns, uint64_t f, CColumnStats& stats,
+                                std::string& mask) const
+{
+    const bool resid = m_settings.m_bShowResid != 0;
+    const bool stat = m_settings.m_bMeanStdDev != 0;
+    const std::size_t perPoint = resid ? 4 : 3;
+    const int w = m_settings.m_nColumnWidth;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        for (uint64_t a = 0; a < 3; ++a) {
+            sink.Write(m_strDelimiter);
+            columns[k].Write(sink, 4 * f + a, w);
+            if (stat)
+                stats.Add(k * perPoint + a, columns[k].Value(4 * f + a));
+        }
+        if (resid || m_settings.m_bShowMask) {
+            const float residual = m_doc.m_reader.GetCameraMask(static_cast<int>(points[k]), static_cast<int>(f), mask);
+            if (resid) {
+                sink.Write(m_strDelimiter);
+                sink.WriteFixed(residual, m_settings.m_nPrecision, w);
+                if (stat)
+                    stats.Add(k * perPoint + 3, residual);
+            }
+            if (m_settings.m_bShowMask) {
+                sink.Write(m_strDelimiter);
+                sink.Write(mask);
+            }
+        }
+        if (m_settings.m_bDoubleLimitTrajectory)
+            sink.Write(m_strDelimiter);
+    }
+}
+
+void CTextWriter::WriteTextPoints(CTextSink& sink, CExportProgress& progress) const
+{
+    const CC3d& reader = m_doc.m_reader;
+    const std::vector<std::size_t> points = SelectedIndices(m_doc.m_strPointSel, reader.m_points.size());
+    if (points.empty())
+        return;
+    const std::vector<SampleColumn> columns = PointColumns(points);
+    uint64_t end = m_doc.ExportFrameEnd();
+    for (const SampleColumn& c : columns)
+        end = std::min<uint64_t>(end, c.m_nSize / 4);
     sink.Write('\n');
     if (m_settings.m_bVideoColNames)
         WritePointHead(sink, points);
-    const bool resid = m_settings.m_bShowResid != 0;
-    const bool showMask = m_settings.m_bShowMask != 0;
-    const std::size_t perPoint = resid ? 4 : 3;
-    CColumnStats stats(m_settings.m_bMeanStdDev ? points.size() * perPoint : 0);
+    CColumnStats stats(m_settings.m_bMeanStdDev ? points.size() * (m_settings.m_bShowResid ? 4 : 3) : 0);
     const uint64_t begin = m_doc.ExportFrameBegin();
     const TextFirstColumn first = FirstColumn(begin, reader.m_fFrameRate);
     std::string mask;
     for (uint64_t f = begin; f < end; ++f) {
         first.Write(sink, f - begin);
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            for (uint64_t a = 0; a < 3; ++a) {
-                sink.Write(m_strDelimiter);
-                columns[k].Write(sink, 4 * f + a, w);
-                if (m_settings.m_bMeanStdDev)
-                    stats.Add(k * perPoint + a, columns[k].Value(4 * f + a));
-            }
-            if (resid || showMask) {
-                const float residual = reader.GetCameraMask(static_cast<int>(points[k]), static_cast<int>(f), mask);
-                if (resid) {
-                    sink.Write(m_strDelimiter);
-                    sink.WriteFixed(residual, p, w);
-                    if (m_settings.m_bMeanStdDev)
-                        stats.Add(k * perPoint + 3, residual);
-                }
-                if (showMask) {
-                    sink.Write(m_strDelimiter);
-                    sink.Write(mask);
-                }
-            }
-            if (m_settings.m_bDoubleLimitTrajectory)
-                sink.Write(m_strDelimiter);
-        }
+        WritePointRow(sink, points, columns, f, stats, mask);
         sink.Write('\n');
         progress.Step();
     }
     if (m_settings.m_bMeanStdDev) {
-        const int decimals = intFile && !m_settings.m_bVideoScaled ? 0 : p;
+        const int decimals = columns.front().m_nDecimals;
         WritePointStats(sink, stats, points.size(), decimals, false);
         WritePointStats(sink, stats, points.size(), decimals, true);
     }

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CC3dDoc;
+class CColumnStats;
 class CTextSink;
 
 // The delimited text export of a C3D document: header list, event, group and parameter
@@ -30,7 +32,11 @@ private:
     TextLayout Layout() const;
     TextFirstColumn FirstColumn(uint64_t firstIndex, double rate) const;
     void WritePointHead(CTextSink& sink, const std::vector<std::size_t>& points) const;
-    void WritePointStats(CTextSink& sink, const class CColumnStats& stats, std::size_t points,
+    std::vector<SampleColumn> PointColumns(const std::vector<std::size_t>& points) const;
+    void WritePointRow(CTextSink& sink, const std::vector<std::size_t>& points,
+                       const std::vector<SampleColumn>& columns, uint64_t frame, CColumnStats& stats,
+                       std::string& mask) const;
+    void WritePointStats(CTextSink& sink, const CColumnStats& stats, std::size_t points,
                          int decimals, bool deviation) const;
 
     const CC3dDoc& m_doc;
