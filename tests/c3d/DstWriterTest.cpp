@@ -105,14 +105,17 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DstPointShapeTest, ::testing::ValuesIn(kPointSh
 TEST(DstWriterTest, FramesTenToTwelveWriteSampleIndices36To47)
 {
     CC3dDocHarness h;
-    auto doc = h.Open(CountingTrial());
+    auto doc = h.Open(CountingTrial(1, 20, 4, 2));
     ASSERT_TRUE(doc);
     doc->SetExportRange(10, 12);
     const std::string text = h.ExportDst(*doc);
-    std::vector<std::string> expected = {"!Channel_01-1"};
-    for (int k = 36; k <= 47; ++k)
-        expected.push_back(std::to_string(k));
-    EXPECT_EQ(Lines(Section(text, "!Channel_01-1", "!Marker_01")), expected);
+    for (int channel = 0; channel < 2; ++channel) {
+        const std::string head = "!Channel_0" + std::to_string(channel + 1) + "-1";
+        std::vector<std::string> expected = {head};
+        for (int k = 36; k <= 47; ++k)
+            expected.push_back(std::to_string(k + channel));
+        EXPECT_EQ(Lines(Section(text, head, channel == 0 ? "!Channel_02" : "!Marker_01")), expected);
+    }
     EXPECT_EQ(Lines(Section(text, "!Marker_01")),
               (std::vector<std::string>{"!Marker_01-3", "9 0 0 ", "10 0 0 ", "11 0 0 "}));
     // The header block keeps the file's frames.
