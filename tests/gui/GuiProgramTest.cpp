@@ -363,11 +363,20 @@ TEST(GuiProgramTest, LabelsThatAreNotUtf8ShowAsLatin1AndDroppedFilesOpen)
             r.values = {0xC9, 'P', 'A', 'U', 'T', 'O', 'E', 'S'};  // "\xC9PAU": E acute in Latin-1
     const std::string path = s.File("latin.c3d");
     ASSERT_TRUE(fixture.Write(path));
-    const CGuiRun run = s.Run({"drop " + path, "expand ", "expand Data", "expand Data/Marker", "dump", "quit"});
+    // A file name that is not UTF-8 either: opened from the command line byte for byte.
+    const std::string latin = s.File("caf\xE9.c3d");
+    WriteFileBytes(latin, ReadFileBytes(path));
+    const CGuiRun run = s.Run({"dump", "drop " + path, "expand ", "expand Data", "expand Data/Marker", "dump", "quit"},
+                              {latin});
     ASSERT_EQ(run.m_nStatus, 0);
+    // The status pane shows the name through Latin-1.
+    EXPECT_TRUE(run.Has("status: Opened File " + s.File("caf\xC3\xA9.c3d")));
     const std::vector<std::string> tree = run.LastTree();
+    EXPECT_EQ(tree.at(0), "latin.c3d [3] +");
     EXPECT_EQ(ChildrenOf(tree, "    Marker [1] +"), (std::vector<std::string>{"\xC3\x89PAU [1]", "TOES [1]"}));
-    EXPECT_EQ(run.With("recent: "), (std::vector<std::string>{path}));
+    // Both dumps: the path is kept byte for byte.
+    EXPECT_EQ(run.With("recent: "), (std::vector<std::string>{latin, path, latin}));
+    EXPECT_TRUE(run.Has("documents: 2"));
 }
 
 TEST(GuiProgramTest, ConversionModeAsksThroughTheDesktopUi)

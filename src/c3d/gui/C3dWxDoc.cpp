@@ -38,13 +38,13 @@ bool ChooseSaveAsFile(wxWindow* parent, const std::string& initialName, std::str
         testhook::Record("save dialog: filter " + std::to_string(filterIndex) + " name " + initialName);
         return testhook::TakeFileAnswer("save", path, filterIndex);
     }
-    const wxFileName initial(FromBytes(initialName));
+    const wxFileName initial(PathFromBytes(initialName));
     wxFileDialog dlg(parent, "Save As", initial.GetPath(), initial.GetFullName(),
                      wxString::FromUTF8(SaveAsDialogFilter()), wxFD_SAVE);
     dlg.SetFilterIndex(filterIndex - 1);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    path = ToBytes(dlg.GetPath());
+    path = PathToBytes(dlg.GetPath());
     filterIndex = dlg.GetFilterIndex() + 1;
     return true;
 }
@@ -63,10 +63,11 @@ CC3dWxDoc::CC3dWxDoc(CTavix2App& app) : m_doc(app)
 
 bool CC3dWxDoc::OnOpenDocument(const wxString& filename)
 {
-    if (!m_doc.OnOpenDocument(ToBytes(filename)))
+    const std::string path = PathToBytes(filename);
+    if (!m_doc.OnOpenDocument(path))
         return false;
     SetFilename(filename, true);
-    SetTitle(wxFileName(filename).GetFullName());
+    SetTitle(FromBytes(GetFileTitleFromPath(path) + GetExtFromPath(path)));
     Modify(false);
     UpdateAllViews();
     for (wxView* view : GetViewsVector())

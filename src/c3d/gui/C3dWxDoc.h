@@ -14,7 +14,6 @@ public:
 
     bool OnOpenDocument(const wxString& filename) override;
     bool OnCloseDocument() override;
-    bool OnNewDocument() override { return false; }
     bool IsModified() const override { return false; }
 
     CConvertibleDoc& Convertible() override { return m_doc; }

@@ -27,12 +27,12 @@ bool ChooseFileToOpen(wxWindow* parent, const std::string& startDir, std::string
         testhook::Record("open dialog: filter " + std::to_string(filterIndex) + " dir " + startDir);
         return testhook::TakeFileAnswer("open", path, filterIndex);
     }
-    wxFileDialog dlg(parent, "Open", FromBytes(startDir), "", wxString::FromUTF8(OpenDialogFilter()),
+    wxFileDialog dlg(parent, "Open", PathFromBytes(startDir), "", wxString::FromUTF8(OpenDialogFilter()),
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dlg.SetFilterIndex(filterIndex - 1);
     if (dlg.ShowModal() != wxID_OK)
         return false;
-    path = ToBytes(dlg.GetPath());
+    path = PathToBytes(dlg.GetPath());
     filterIndex = dlg.GetFilterIndex() + 1;
     return true;
 }
@@ -131,7 +131,7 @@ void CAppCommands::OnPellionInformation(wxCommandEvent&)
 void CAppCommands::OnWebPage(wxCommandEvent&)
 {
     if (testhook::IsActive()) {
-        testhook::RecordShown(std::string("web: ") + kWebPageAddress);
+        testhook::Record(std::string("web: ") + kWebPageAddress);
         return;
     }
     wxLaunchDefaultBrowser(kWebPageAddress);

@@ -11,7 +11,6 @@ public:
 
     // Reads "Settings" "ShowCmd" with the current value as default.
     static void LoadShowCmd();
-    static uint32_t GetShowCmd() { return s_nShowCmd; }
 
     // Shows the window the first time with the kept show command.
     void ActivateFrame();

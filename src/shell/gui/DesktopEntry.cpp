@@ -16,12 +16,21 @@ public:
     ~CConversionUi() override { wxEntryCleanup(); }
 };
 
+// The toolkit sees the program name only: the arguments are ours, already parsed, and
+// file names that are not text in the locale would make it complain in a message box.
+bool StartToolkit(char** argv)
+{
+    static char* toolkitArgv[] = {argv[0], nullptr};
+    int toolkitArgc = 1;
+    return wxEntryStart(toolkitArgc, toolkitArgv);
+}
+
 }  // namespace
 
-int RunDesktop(int argc, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds)
+int RunDesktop(int, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds)
 {
     wxApp::SetInstance(new CTavix2WxApp(kinds, filesToOpen));
-    if (!wxEntryStart(argc, argv)) {
+    if (!StartToolkit(argv)) {
         std::cerr << "tavix2: cannot open the display; convert with tavix2 --convert DATA OUTPUT\n";
         return 1;
     }
@@ -38,11 +47,11 @@ int RunDesktop(int argc, char** argv, const std::vector<std::string>& filesToOpe
     return status;
 }
 
-std::unique_ptr<Ui> OpenDesktopUi(int& argc, char** argv)
+std::unique_ptr<Ui> OpenDesktopUi(int&, char** argv)
 {
     wxApp::SetInstance(new wxApp);
     // A plain application: its own start-up would parse our command line.
-    if (!wxEntryStart(argc, argv))
+    if (!StartToolkit(argv))
         return nullptr;
     return std::make_unique<CConversionUi>();
 }

@@ -14,5 +14,5 @@ wxDocTemplate* CTavix2DocManager::TemplateFor(DocKind kind) const
 
 wxDocTemplate* CTavix2DocManager::FindTemplateForPath(const wxString& path)
 {
-    return TemplateFor(ChooseTemplate(ToBytes(path)).m_kind);
+    return TemplateFor(ChooseTemplate(PathToBytes(path)).m_kind);
 }

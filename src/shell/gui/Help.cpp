@@ -36,7 +36,7 @@ wxHtmlHelpController& GetController()
 void ShowHelpPage(const std::string& page)
 {
     if (testhook::IsActive())
-        testhook::RecordShown("help: " + (page.empty() ? std::string("contents") : page));
+        testhook::Record("help: " + (page.empty() ? std::string("contents") : page));
     wxHtmlHelpController& help = GetController();
     if (page.empty())
         help.DisplayContents();

@@ -25,7 +25,7 @@ public:
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
     {
         for (const wxString& file : files)
-            GetTavixApp().OpenFile(ToBytes(file));
+            GetTavixApp().OpenFile(PathToBytes(file));
         return true;
     }
 };

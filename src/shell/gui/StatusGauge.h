@@ -13,7 +13,6 @@ public:
     void Begin(uint32_t steps);
     void Step();
     void End();
-    bool IsRunning() const { return m_pGauge != nullptr; }
 
 private:
     static constexpr int kRange = 1000;

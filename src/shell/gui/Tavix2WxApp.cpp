@@ -61,7 +61,7 @@ bool CTavix2WxApp::OnInit()
     m_pFrame->ShowWithPlacement(kSwShowNormal);
     m_pFrame->SetTitle("Kestrova Tavix2");
     if (testhook::IsActive())
-        testhook::Start(*this);
+        testhook::Start();
     return true;
 }
 
@@ -83,9 +83,9 @@ void CTavix2WxApp::FinishRun()
 
 CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
 {
-    wxFileName name(FromBytes(path));
+    wxFileName name(PathFromBytes(path));
     name.MakeAbsolute();
-    const std::string fullPath = ToBytes(name.GetFullPath());
+    const std::string fullPath = PathToBytes(name.GetFullPath());
     const DocTemplate& kind = ChooseTemplate(fullPath);
     if (!m_docManager->TemplateFor(kind.m_kind)) {
         if (!m_kinds.Find(kind.m_kind))
@@ -95,7 +95,7 @@ CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
                                  kind.m_pszFilterName, true, true);
         return nullptr;
     }
-    wxDocument* doc = m_docManager->CreateDocument(FromBytes(fullPath), wxDOC_SILENT);
+    wxDocument* doc = m_docManager->CreateDocument(PathFromBytes(fullPath), wxDOC_SILENT);
     if (!doc)
         return nullptr;
     NoteRecentFile(fullPath);

@@ -29,7 +29,6 @@ public:
     bool StartFileFailed() const { return m_bStartFileFailed; }
 
     CTavix2App& Core() { return m_app; }
-    CWxUi& WxUi() { return m_ui; }
     CMainFrame* MainFrame() { return m_pFrame; }
     wxDocManager& DocManager();
     const CDocumentKinds& Kinds() const { return m_kinds; }

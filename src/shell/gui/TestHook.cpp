@@ -183,7 +183,7 @@ bool Step(const std::string& line)
     else if (verb == "dropdown") GetTavixApp().MainFrame()->ShowRecentFileMenu();
     else if (verb == "drop") {
         wxArrayString files;
-        files.Add(FromBytes(Rest(line)));
+        files.Add(PathFromBytes(Rest(line)));
         static_cast<wxFileDropTarget*>(GetTavixApp().MainFrame()->GetDropTarget())->OnDropFiles(0, 0, files);
     }
     else if (verb == "dump") Dump();
@@ -225,7 +225,7 @@ bool IsActive()
     return active;
 }
 
-void Start(CTavix2WxApp&)
+void Start()
 {
     CHookState& s = State();
     std::ifstream in(std::getenv("TAVIX2_TEST_SCRIPT"));
@@ -247,11 +247,6 @@ void Record(const std::string& line)
     static const char* const report = std::getenv("TAVIX2_TEST_REPORT");
     if (report)
         std::ofstream(report, std::ios::app) << line << '\n';
-}
-
-void RecordShown(const std::string& what)
-{
-    Record(what);
 }
 
 std::string TakeAnswer(const std::string& question)

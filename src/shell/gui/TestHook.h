@@ -2,7 +2,6 @@
 #include <string>
 
 class wxDialog;
-class CTavix2WxApp;
 
 // Test-only driver of the running program. When TAVIX2_TEST_SCRIPT names a file, the
 // program runs its actions one by one through the same handlers as the menus, answers
@@ -11,7 +10,7 @@ class CTavix2WxApp;
 namespace testhook {
 
 bool IsActive();
-void Start(CTavix2WxApp& app);
+void Start();
 void Stop();
 
 // Appends one line to the report.
@@ -22,7 +21,5 @@ std::string TakeAnswer(const std::string& question);
 bool TakeFileAnswer(const std::string& dialog, std::string& path, int& filterIndex);
 // Plays the scripted entries for a modal dialog once it shows.
 void DriveDialog(wxDialog& dialog, const std::string& name);
-// A page the help viewer was asked to show, or a web page.
-void RecordShown(const std::string& what);
 
 }  // namespace testhook
