@@ -1,3 +1,4 @@
+#include "GuiHelpers.h"
 #include "GuiSession.h"
 
 #include "support/C3dFixture.h"
@@ -6,69 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <thread>
 
+// The C3D document window: its tree, double-clicks, Save, Frames, names that are not UTF-8,
+// files that do not open, and conversion mode's questions on the desktop.
 namespace {
 
-namespace fs = std::filesystem;
+using namespace guitest;
 
-// A sample's path as the program keeps it: absolute, without "..".
-std::string Sample(const std::string& relative)
-{
-    return fs::weakly_canonical(SamplePath(relative)).string();
-}
-
-const std::vector<std::string> kExpandAll = {"expand ", "expand Parameters", "expand Data", "expand Data/Analog",
-                                             "expand Data/Marker"};
-
-std::vector<std::string> Script(std::vector<std::string> head, const std::vector<std::string>& tail)
-{
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
-// The texts of the children of the node at depth*2 indentation that follows header.
-std::vector<std::string> ChildrenOf(const std::vector<std::string>& tree, const std::string& header)
-{
-    std::vector<std::string> children;
-    const auto it = std::find(tree.begin(), tree.end(), header);
-    if (it == tree.end())
-        return children;
-    const std::size_t indent = header.find_first_not_of(' ');
-    for (auto c = it + 1; c != tree.end(); ++c) {
-        const std::size_t i = c->find_first_not_of(' ');
-        if (i <= indent)
-            break;
-        if (i == indent + 2)
-            children.push_back(c->substr(i));
-    }
-    return children;
-}
-
-int CountLinesStarting(const std::string& path, const std::string& prefix)
-{
-    std::ifstream in(path);
-    int n = 0;
-    for (std::string line; std::getline(in, line);)
-        n += line.rfind(prefix, 0) == 0;
-    return n;
-}
-
-bool FileHasLine(const std::string& path, const std::string& wanted)
-{
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line == wanted)
-            return true;
-    }
-    return false;
-}
-
-TEST(GuiProgramTest, CommandLineFileShowsTheTreeAndAScreenshot)
+TEST(GuiDocumentTest, CommandLineFileShowsTheTreeAndAScreenshot)
 {
     CGuiSession s;
     const std::string sample = Sample("c3d/Eb015pi.c3d");
@@ -107,29 +54,7 @@ TEST(GuiProgramTest, CommandLineFileShowsTheTreeAndAScreenshot)
     EXPECT_NE(s.Config().ReadSettings().find(sample), std::string::npos);
 }
 
-TEST(GuiProgramTest, FileOpenRemembersFilterAndStartDirectory)
-{
-    CGuiSession s;
-    const std::string sample = Sample("c3d/Eb015pr.c3d");
-    const std::string dir = fs::path(sample).parent_path().string() + "/";
-    CGuiRun run = s.Run({"file " + sample + " 2", "menu 57601", "dump", "menu 57601", "quit"});
-    ASSERT_EQ(run.m_nStatus, 0);
-    const std::vector<std::string> dialogs = run.With("open dialog: ");
-    ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(dialogs[0], "filter 7 dir ");  // first use: "All Supported Files", no directory yet
-    EXPECT_EQ(dialogs[1], "filter 2 dir " + dir);
-    EXPECT_TRUE(run.Has("documents: 1"));
-    EXPECT_EQ(run.LastTree().at(0), "Eb015pr.c3d [3]");
-
-    // A new run starts with "All Supported Files" again, in the stored directory. An
-    // upper-case extension finds the C3D template all the same.
-    run = s.Run({"menu 57601", "file " + Sample("c3d/DEC_INT.C3D"), "menu 57601", "dump", "quit"});
-    EXPECT_EQ(run.With("open dialog: "), (std::vector<std::string>{"filter 7 dir " + dir, "filter 7 dir " + dir}));
-    EXPECT_TRUE(run.Has("open dialog cancelled"));
-    EXPECT_EQ(run.LastTree().at(0), "DEC_INT.C3D [3]");
-}
-
-TEST(GuiProgramTest, DoubleClicksChangeMasksAndPicturesButNotExpansion)
+TEST(GuiDocumentTest, DoubleClicksChangeMasksAndPicturesButNotExpansion)
 {
     CGuiSession s;
     const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
@@ -184,7 +109,7 @@ TEST(GuiProgramTest, DoubleClicksChangeMasksAndPicturesButNotExpansion)
     EXPECT_LT(fs::file_size(cut), fs::file_size(full));
 }
 
-TEST(GuiProgramTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
+TEST(GuiDocumentTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
 {
     CGuiSession s;
     const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
@@ -220,7 +145,7 @@ TEST(GuiProgramTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
     EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + dst + ". Frames 1 to 450"));
 }
 
-TEST(GuiProgramTest, FailedOpensLeaveNoWindowAndNoRecentFile)
+TEST(GuiDocumentTest, FailedOpensLeaveNoWindowAndNoRecentFile)
 {
     CGuiSession s;
     const std::string missing = s.File("missing.c3d");
@@ -240,119 +165,7 @@ TEST(GuiProgramTest, FailedOpensLeaveNoWindowAndNoRecentFile)
     EXPECT_EQ(s.Config().ReadSettings().find("missing.c3d"), std::string::npos);
 }
 
-TEST(GuiProgramTest, SecondInstanceKeepsTheFirstOnesRecentFiles)
-{
-    CGuiSession s;
-    const std::string first = Sample("c3d/Eb015pi.c3d");
-    const std::string second = Sample("c3d/Eb015vi.c3d");
-    const std::string ready = s.File("first-ready");
-    const std::string done = s.File("second-done");
-    const pid_t a = s.Start({"open " + first, "touch " + ready, "wait-file " + done, "dump", "quit"}, {}, "first");
-    for (int i = 0; i < 3000 && !fs::exists(ready); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(fs::exists(ready));
-    const CGuiRun b = s.Run({"dump", "open " + second, "dump", "touch " + done, "quit"});
-    EXPECT_EQ(b.m_nStatus, 0);
-    // The second instance sees the file the first one opened, and adds its own on top.
-    EXPECT_EQ(b.With("recent: "), (std::vector<std::string>{first, second, first}));
-    const CGuiRun ra = s.Wait(a, "first");
-    EXPECT_EQ(ra.m_nStatus, 0);
-    const std::string settings = s.Config().ReadSettings();
-    EXPECT_NE(settings.find(first), std::string::npos);
-    EXPECT_NE(settings.find(second), std::string::npos);
-}
-
-TEST(GuiProgramTest, DialogsValidateAndApplyOnlyOnOK)
-{
-    CGuiSession s;
-    const CGuiRun run = s.Run({"dialog Logging enable=1 file= ok", "dialog Logging help", "dialog Logging cancel",
-                               "menu 32781",
-                               "dialog Logging enable=1 file=/tmp/never.log esc", "menu 32781",
-                               "dialog Logging enable=1 file=/tmp/never.log close", "menu 32781",
-                               "dialog Pellion activate=1 ok", "dialog EnterValue value=SN-42 ok", "menu 32785",
-                               "dialog Pellion activate=2 ok", "dialog EnterValue value=ignored cancel", "menu 32785",
-                               "quit"});
-    ASSERT_EQ(run.m_nStatus, 0);
-    EXPECT_TRUE(run.Has("message: You need to enter a file name, if logging is enabled"));
-    EXPECT_TRUE(run.Has("dialog Logging stayed open"));
-    EXPECT_TRUE(run.Has("help: logging.html"));
-    EXPECT_EQ(run.With("dialog EnterValue: [Enter value forSerial Number] value=").size(), 1u);
-    EXPECT_EQ(run.With("dialog EnterValue: [Enter value forEquipment] value=").size(), 1u);
-    const std::string settings = s.Config().ReadSettings();
-    EXPECT_EQ(settings.find("never.log"), std::string::npos);  // Cancel, Esc and the close box apply nothing
-    EXPECT_NE(settings.find("SN-42"), std::string::npos);
-    EXPECT_EQ(settings.find("ignored"), std::string::npos);
-}
-
-TEST(GuiProgramTest, PlacementIsRestoredMendedAndSaved)
-{
-    struct Case {
-        const char* stored;
-        const char* frame;  // where the window shows
-    };
-    const Case cases[] = {
-        {"0,1,-1,-1,-1,-1,40,30,840,630", "frame: 40,30,800,600"},
-        {"0,2,-1,-1,-1,-1,40,30,840,630", "frame: 40,30,800,600"},    // minimised comes back normal
-        {"0,1,-1,-1,-1,-1,5000,4000,5800,4600", "frame: 0,0,800,600"},  // off every display
-    };
-    for (const Case& c : cases) {
-        CGuiSession s;
-        s.Config().WriteSettings(std::string("[Settings]\nWindowPos=\"") + c.stored + "\"\n");
-        const CGuiRun run = s.Run({"dump", "quit"});
-        ASSERT_EQ(run.m_nStatus, 0);
-        EXPECT_TRUE(run.Has(c.frame)) << c.stored;
-        // Closing writes the window's own placement back: normal, with its rectangle.
-        const std::string settings = s.Config().ReadSettings();
-        EXPECT_NE(settings.find("WindowPos=\"0,1,"), std::string::npos) << settings;
-    }
-    // Nine numbers are no placement: the default window.
-    CGuiSession s;
-    s.Config().WriteSettings("[Settings]\nWindowPos=\"0,1,-1,-1,-1,-1,40,30,840\"\n");
-    const CGuiRun run = s.Run({"dump", "quit"});
-    EXPECT_TRUE(run.With("frame: 40,30").empty());
-}
-
-TEST(GuiProgramTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
-{
-    CGuiSession s;
-    const std::string sample = Sample("c3d/Eb015pi.c3d");
-    CGuiRun run = s.Run({"dump", "open " + sample, "dump", "menu 59392", "quit"});
-    ASSERT_EQ(run.m_nStatus, 0);
-    const std::vector<std::string> enabled = run.With("enabled: ");
-    ASSERT_EQ(enabled.size(), 2u);
-    // Without a document: Batch File and Pellion work, Defaults and VDO Information wait for their sheets.
-    EXPECT_EQ(enabled[0], "32780=1 32778=0 32782=0 32785=1");
-    // A document that was never changed can still be saved.
-    EXPECT_EQ(enabled[1], "57603=1 57604=1 32775=1 32773=0 32784=0 32785=1");
-    EXPECT_TRUE(run.Has("bars: toolbar=1 status=1"));
-    // The toolbar hidden at the end of one run stays hidden in the next.
-    run = s.Run({"dump", "menu 59392", "dump", "quit"});
-    const std::vector<std::string> bars = run.With("bars: ");
-    EXPECT_EQ(bars, (std::vector<std::string>{"toolbar=0 status=1", "toolbar=1 status=1"}));
-}
-
-TEST(GuiProgramTest, HelpAboutWebAndRecentDropDown)
-{
-    CGuiSession s;
-    const std::string a = Sample("c3d/Eb015pi.c3d");
-    const std::string b = Sample("c3d/Eb015pr.c3d");
-    const CGuiRun run = s.Run({"open " + a, "open " + b, "menu 57602", "menu 57602", "dump", "answer 2", "dropdown",
-                               "dump", "menu 57667", "menu 57670", "menu 32777", "dialog About ok", "menu 57664", "menu 57607",
-                               "quit"});
-    ASSERT_EQ(run.m_nStatus, 0);
-    EXPECT_TRUE(run.Has("documents: 0"));
-    EXPECT_TRUE(run.Has("recent menu: [Eb015pr.c3d] [Eb015pi.c3d]"));
-    EXPECT_TRUE(run.Has("documents: 1"));
-    EXPECT_EQ(run.LastTree().at(0), "Eb015pi.c3d [3]");
-    EXPECT_TRUE(run.Has("help: contents"));
-    EXPECT_TRUE(run.Has("help: c3d.html"));  // F1 in front of a C3D window
-    EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
-    // The version text ends in a line end, so the report line ends there.
-    EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560"));
-    EXPECT_TRUE(run.Has("print: empty page"));
-}
-
-TEST(GuiProgramTest, LabelsThatAreNotUtf8ShowAsLatin1AndDroppedFilesOpen)
+TEST(GuiDocumentTest, LabelsThatAreNotUtf8ShowAsLatin1AndDroppedFilesOpen)
 {
     CGuiSession s;
     CC3dFixture fixture(ProcessorFormat::Intel, false);
@@ -379,7 +192,7 @@ TEST(GuiProgramTest, LabelsThatAreNotUtf8ShowAsLatin1AndDroppedFilesOpen)
     EXPECT_TRUE(run.Has("documents: 2"));
 }
 
-TEST(GuiProgramTest, ConversionModeAsksThroughTheDesktopUi)
+TEST(GuiDocumentTest, ConversionModeAsksThroughTheDesktopUi)
 {
     CGuiSession s;
     const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
