@@ -111,7 +111,7 @@ bool CBatchDlg::ChooseBatchFile(std::string& path)
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    path = ToBytes(dialog.GetPath());
+    path = PathToBytes(dialog.GetPath());
     return true;
 }
 
