@@ -24,14 +24,10 @@ public:
 
     CBatchDlg(wxWindow* pParent, CTavix2App& app, CBatchDocHost& host);
 
+private:
     // Browse's work once a file is chosen: shows the path and lists its rows.
     void LoadBatchFile(const std::string& path);
     void ClearLists() { m_rows.ClearLists(); }
-
-    const CBatchList& GetRows() const { return m_rows; }
-    const std::string& GetStatus() const { return m_strStatus; }
-
-private:
     void CreateControls();
     void FillList();
     void ShowStatus(const std::string& text);
@@ -51,5 +47,6 @@ private:
     CBatchList m_rows;
 };
 
-// The Batch File command: runs the dialog modally over the application's documents.
+// The Batch File command: runs the dialog modally. Rows open in the program's document
+// windows, which reach the same document kinds as kinds.
 void RunBatchDialog(wxWindow* parent, CTavix2App& app, const CDocumentKinds& kinds);
