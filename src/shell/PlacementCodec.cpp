@@ -80,6 +80,12 @@ std::string WriteWindowPlacement(const CWindowPlacement& p)
            numfmt::Int(p.m_rcNormal.m_nRight) + "," + numfmt::Int(p.m_rcNormal.m_nBottom);
 }
 
+bool HasUsableRect(const CWindowPlacement& placement)
+{
+    const CRectI& r = placement.m_rcNormal;
+    return r.m_nRight > r.m_nLeft && r.m_nBottom > r.m_nTop;
+}
+
 CRectI FitOntoDisplays(const CRectI& rect, const std::vector<CRectI>& displays)
 {
     if (displays.empty())

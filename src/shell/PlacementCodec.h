@@ -33,6 +33,9 @@ inline constexpr uint32_t kWpfRestoreToMaximized = 2;
 // tenth is ignored, as a scanf of the format would).
 bool ReadWindowPlacement(const std::string& text, CWindowPlacement& placement);
 std::string WriteWindowPlacement(const CWindowPlacement& placement);
+// False for a normal rectangle without area (right <= left or bottom <= top): such a
+// placement is ignored like a malformed one.
+bool HasUsableRect(const CWindowPlacement& placement);
 
 // The placement to show at start-up: a start show command other than normal replaces
 // the stored one; a show command that would hide or minimise the window shows it

@@ -26,6 +26,22 @@ TEST(PlacementCodecTest, ReadsOnlyTenNumbers)
     }
 }
 
+TEST(PlacementCodecTest, RectangleWithoutAreaIsNotUsable)
+{
+    struct Case {
+        const char* text;
+        bool usable;
+    };
+    const Case cases[] = {{"0,1,-1,-1,-1,-1,10,20,810,620", true},
+                          {"0,1,-1,-1,-1,-1,10,20,10,620", false},
+                          {"0,1,-1,-1,-1,-1,10,620,810,20", false}};
+    for (const Case& c : cases) {
+        CWindowPlacement p;
+        ASSERT_TRUE(ReadWindowPlacement(c.text, p));
+        EXPECT_EQ(HasUsableRect(p), c.usable) << c.text;
+    }
+}
+
 TEST(PlacementCodecTest, RoundTripsEveryField)
 {
     CWindowPlacement p;

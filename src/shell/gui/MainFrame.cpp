@@ -103,7 +103,7 @@ void CMainFrame::ShowWithPlacement(uint32_t showCmd)
 {
     CSettingsStore store = CSettingsStore::OpenUser();
     CWindowPlacement stored;
-    if (ReadWindowPlacement(store.GetString("Settings", "WindowPos"), stored)) {
+    if (ReadWindowPlacement(store.GetString("Settings", "WindowPos"), stored) && HasUsableRect(stored)) {
         const CWindowPlacement p = PlacementForStart(stored, showCmd, Displays());
         store.WriteString("Settings", "WindowPos", WriteWindowPlacement(p));
         store.Save();
