@@ -1,7 +1,12 @@
 #include "shell/gui/StatusGauge.h"
 
+#include "shell/gui/TestHook.h"
+
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
+
+#include <algorithm>
+#include <string>
 
 void CStatusGauge::Begin(uint32_t steps)
 {
@@ -13,6 +18,7 @@ void CStatusGauge::Begin(uint32_t steps)
     m_nSteps = steps;
     m_nDone = 0;
     m_nShown = 0;
+    m_nRepaints = 0;
     m_pGauge->SetValue(0);
     m_pGauge->Update();
 }
@@ -27,6 +33,7 @@ void CStatusGauge::Step()
     if (value == m_nShown)
         return;
     m_nShown = value;
+    ++m_nRepaints;
     m_pGauge->SetValue(value);
     m_pGauge->Update();
 }
@@ -35,6 +42,9 @@ void CStatusGauge::End()
 {
     if (!m_pGauge)
         return;
+    if (testhook::IsActive())
+        testhook::Record("gauge: " + std::to_string(m_nRepaints) + " repaints for " + std::to_string(m_nSteps) +
+                         " steps, ended at " + std::to_string(m_nShown));
     m_pGauge->Destroy();
     m_pGauge = nullptr;
 }

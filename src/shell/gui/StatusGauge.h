@@ -22,4 +22,5 @@ private:
     uint64_t m_nSteps = 0;
     uint64_t m_nDone = 0;
     int m_nShown = 0;
+    int m_nRepaints = 0;
 };
