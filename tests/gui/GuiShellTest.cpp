@@ -122,6 +122,11 @@ TEST(GuiShellTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
     // A document that was never changed can still be saved.
     EXPECT_EQ(enabled[1], "57603=1 57604=1 32775=1 32773=0 32784=0 32785=1");
     EXPECT_TRUE(run.Has("bars: toolbar=1 status=1"));
+    // The recent files sit between the File menu's separators, in the main and the document menu.
+    const std::vector<std::string> file = run.With("file menu: ");
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[0], "[&Open...\tCtrl+O] [Recent File (off)] [E&xit]");
+    EXPECT_EQ(file[1], "[&Open...\tCtrl+O] [&Close] [&Save\tCtrl+S] [Save &As...] [&1 " + sample + "] [E&xit]");
     // The toolbar hidden at the end of one run stays hidden in the next.
     run = s.Run({"dump", "menu 59392", "dump", "quit"});
     const std::vector<std::string> bars = run.With("bars: ");

@@ -105,6 +105,11 @@ void Dump()
             if (const wxMenuItem* item = bar->FindItem(WxId(id)))
                 enabled += " " + numfmt::Int(id) + "=" + (item->IsEnabled() ? "1" : "0");
         Record(enabled);
+        std::string file = "file menu:";
+        for (const wxMenuItem* item : bar->GetMenu(0)->GetMenuItems())
+            if (!item->IsSeparator())
+                file += " [" + ToBytes(item->GetItemLabel()) + (item->IsEnabled() ? "" : " (off)") + "]";
+        Record(file);
     }
     Record(std::string("bars: toolbar=") + (main->GetToolBar()->IsShown() ? "1" : "0") +
            " status=" + (main->GetStatusBar()->IsShown() ? "1" : "0"));
