@@ -162,6 +162,7 @@ TEST(GuiDocumentTest, FailedOpensLeaveNoWindowAndNoRecentFile)
     CGuiRun run = s.Run({"open " + missing, "open " + empty, "open " + foreign, "dump", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("documents: 0"));
+    EXPECT_TRUE(run.Has("windows: 0"));
     EXPECT_TRUE(run.With("recent: ").empty());
     EXPECT_GE(run.With("message: ERROR in ").size(), 3u);
     EXPECT_TRUE(run.LastTree().empty());

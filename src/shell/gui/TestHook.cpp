@@ -88,6 +88,10 @@ void Dump()
     Record("title: " + ToBytes(main->GetTitle()));
     Record("status: " + ToBytes(main->GetStatusBar()->GetStatusText(0)));
     Record("documents: " + numfmt::UInt(GetTavixApp().DocManager().GetDocumentsVector().size()));
+    std::size_t windows = 0;
+    for (const wxWindow* w : main->GetClientWindow()->GetChildren())
+        windows += dynamic_cast<const wxMDIChildFrame*>(w) && !w->IsBeingDeleted();
+    Record("windows: " + numfmt::UInt(windows));
     for (const std::string& file : GetTavixApp().Core().m_recentFiles)
         Record("recent: " + file);
     const wxRect r = main->GetRect();
