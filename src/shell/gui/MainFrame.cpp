@@ -181,7 +181,8 @@ void CMainFrame::ShowRecentFileMenu()
         for (const std::string& label : labels)
             shown += " [" + label + "]";
         chosen = numfmt::ParseInt(testhook::TakeAnswer(shown));
-    } else {
+    } else if (!labels.empty()) {
+        // An empty list has nothing to choose; GTK would show a menu without items.
         wxMenu menu;
         for (std::size_t i = 0; i < labels.size(); ++i)
             menu.Append(static_cast<int>(i) + 1, FromBytes(labels[i]));
