@@ -154,4 +154,16 @@ TEST(GuiShellTest, HelpAboutWebAndRecentDropDown)
     EXPECT_TRUE(run.Has("print: empty page"));
 }
 
+TEST(GuiShellTest, KeysReachTheirCommands)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const CGuiRun run = s.Run({"wait 5", "key S ctrl", "wait 15", "key P ctrl", "wait 10", "key F1", "wait 10", "quit"},
+                              {walk});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(fs::exists(s.File("walk.dst")));
+    EXPECT_TRUE(run.Has("print: empty page"));
+    EXPECT_TRUE(run.Has("help: c3d.html"));
+}
+
 }  // namespace

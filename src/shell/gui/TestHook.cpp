@@ -162,6 +162,21 @@ void TreeAction(const std::string& verb, const std::string& path)
     }
 }
 
+// "key F1", "key P ctrl", "key F1 shift": a real key press through the display server.
+void PressKey(const std::vector<std::string>& words)
+{
+    if (words.size() < 2)
+        return;
+    const std::string& key = words[1];
+    const int code = key.size() == 1 ? key[0] : WXK_F1 + numfmt::ParseInt(key.substr(1)) - 1;
+    int modifiers = wxMOD_NONE;
+    for (std::size_t i = 2; i < words.size(); ++i)
+        modifiers |= words[i] == "ctrl" ? wxMOD_CONTROL : words[i] == "shift" ? wxMOD_SHIFT : wxMOD_NONE;
+    GetTavixApp().MainFrame()->Raise();
+    wxUIActionSimulator keyboard;
+    keyboard.Char(code, modifiers);
+}
+
 void RunCommand(int id)
 {
     wxFrame* frame = ActiveFrame();
@@ -195,6 +210,7 @@ bool Step(const std::string& line)
         files.Add(PathFromBytes(Rest(line)));
         static_cast<wxFileDropTarget*>(GetTavixApp().MainFrame()->GetDropTarget())->OnDropFiles(0, 0, files);
     }
+    else if (verb == "key") PressKey(w);
     else if (verb == "dump") Dump();
     else if (verb == "screenshot") Screenshot(Rest(line));
     else if (verb == "touch") std::ofstream(Rest(line)).put('\n');
