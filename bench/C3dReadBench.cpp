@@ -1,6 +1,7 @@
 // Reading a generated C3D file of about 200 MB (real data, 100 points, 64 channels at
 // 10 samples per frame, 50000 frames) with CC3d, against reading the same file's
 // bytes into memory in the same run. Prints the ratio of the two.
+#include "base/FileRead.h"
 #include "c3d/C3d.h"
 #include "shell/Tavix2App.h"
 #include "support/C3dFixture.h"
@@ -39,12 +40,7 @@ void BM_PlainRead(benchmark::State& state)
         fstat(fd, &st);
         auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(st.st_size));
         size_t done = 0;
-        while (done < static_cast<size_t>(st.st_size)) {
-            const ssize_t n = pread(fd, bytes.get() + done, static_cast<size_t>(st.st_size) - done, static_cast<off_t>(done));
-            if (n <= 0)
-                break;
-            done += static_cast<size_t>(n);
-        }
+        ReadFileAt(fd, 0, bytes.get(), static_cast<size_t>(st.st_size), done);
         close(fd);
         benchmark::DoNotOptimize(bytes.get());
     }

@@ -1,6 +1,7 @@
 #include "c3d/C3d.h"
 
 #include "base/ByteReader.h"
+#include "base/FileRead.h"
 #include "base/FileErrorText.h"
 #include "base/Ui.h"
 #include "shell/Tavix2App.h"
@@ -19,22 +20,6 @@ constexpr uint64_t kLastRecordRoom = 64 * 1024;
 
 const char kTrialRefusal[] =
     "This file has extra frames defined in the TRIAL group.  \nPlease contact Kestrova, Inc.";
-
-bool ReadFully(int fd, uint64_t offset, uint8_t* dest, size_t count, size_t& got)
-{
-    got = 0;
-    while (got < count) {
-        const ssize_t n = pread(fd, dest + got, count - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -87,13 +72,13 @@ bool CC3d::ReadHead()
 {
     size_t got = 0;
     m_head.resize(static_cast<size_t>(std::min<uint64_t>(m_nFileSize, kBlockSize)));
-    if (!ReadFully(m_nFile, 0, m_head.data(), m_head.size(), got))
+    if (!ReadFileAt(m_nFile, 0, m_head.data(), m_head.size(), got))
         return false;
     m_head.resize(got);
     uint8_t section[4] = {};
     const uint64_t sectionStart = m_head.empty() || m_head[0] == 0 ? 0 : (m_head[0] - uint64_t{1}) * kBlockSize;
     size_t sectionGot = 0;
-    if (sectionStart && !ReadFully(m_nFile, sectionStart, section, sizeof section, sectionGot))
+    if (sectionStart && !ReadFileAt(m_nFile, sectionStart, section, sizeof section, sectionGot))
         return false;
     const uint64_t sectionEnd = sectionGot == sizeof section ? sectionStart + section[2] * uint64_t{kBlockSize} : 0;
     const uint64_t reach = std::max<uint64_t>(sectionEnd, sectionStart + sizeof section) + kLastRecordRoom;
@@ -102,7 +87,7 @@ bool CC3d::ReadHead()
         return true;
     const size_t start = m_head.size();
     m_head.resize(static_cast<size_t>(headEnd));
-    if (!ReadFully(m_nFile, start, m_head.data() + start, m_head.size() - start, got))
+    if (!ReadFileAt(m_nFile, start, m_head.data() + start, m_head.size() - start, got))
         return false;
     m_head.resize(start + got);
     return true;

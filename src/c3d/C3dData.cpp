@@ -1,6 +1,7 @@
 #include "c3d/C3d.h"
 
 #include "base/ByteReader.h"
+#include "base/FileRead.h"
 #include "base/FileErrorText.h"
 #include "base/NumberFormat.h"
 #include "base/SafeMath.h"
@@ -23,23 +24,6 @@ constexpr size_t kChunkBytes = size_t{1} << 20;
 constexpr uint32_t kNoneMissing = UINT32_MAX;
 
 const char kNoMemory[] = "Not Enough Memory to Read Data";
-
-// Reads up to count bytes at offset; false only on an operating-system error.
-bool ReadAt(int fd, uint64_t offset, uint8_t* dest, size_t count, size_t& got)
-{
-    got = 0;
-    while (got < count) {
-        const ssize_t n = pread(fd, dest + got, count - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 template <class T> T* Values(CSampleBuffer& b);
 template <> int16_t* Values<int16_t>(CSampleBuffer& b) { return b.Ints(); }
@@ -182,7 +166,7 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
         const size_t want = count * l.frameBytes;
         const uint64_t offset = l.dataStart + uint64_t{f} * l.frameBytes;
         size_t got = 0;
-        if (offset < m_nFileSize && !ReadAt(m_nFile, offset, raw.get(), want, got)) {
+        if (offset < m_nFileSize && !ReadFileAt(m_nFile, offset, raw.get(), want, got)) {
             Report(GetFileErrorText(FileErrorCauseFromErrno(errno)));
             return false;
         }

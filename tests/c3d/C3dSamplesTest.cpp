@@ -142,8 +142,9 @@ TEST(RealSamples, OneTrialInSixFormatsGivesTheSameRecordsAndSamples)
             EXPECT_EQ(a.m_pDims, b.m_pDims) << a.m_strName;
             EXPECT_EQ(a.m_arrStrings, b.m_arrStrings) << a.m_strName;
             // POINT:SCALE is the one value whose sign tells integer from real data.
-            if (a.m_strName != "SCALE" || a.m_nGroup != 1)
+            if (a.m_strName != "SCALE" || a.m_nGroup != 1) {
                 EXPECT_EQ(a.m_pValues, b.m_pValues) << file << " " << a.m_strName;
+            }
         }
         ASSERT_EQ(r.m_events.size(), 3u);
         for (size_t e = 0; e < 3; ++e) {
