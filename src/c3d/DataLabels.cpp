@@ -1,5 +1,6 @@
 #include "c3d/DataLabels.h"
 
+#include "base/CommaList.h"
 #include "base/NumberFormat.h"
 
 #include <algorithm>
@@ -24,12 +25,7 @@ std::vector<std::string> BuildDataLabels(std::span<const std::string> fileLabels
 
 std::string DstDataLabel(std::string_view label)
 {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    const std::size_t first = label.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = label.find_last_not_of(kSpace);
-    std::string out(label.substr(first, last - first + 1));
+    std::string out = TrimWhiteSpace(label);
     std::replace_if(out.begin(), out.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
     return out;
 }

@@ -1,3 +1,4 @@
+#include "GuiHelpers.h"
 #include "GuiSession.h"
 
 #include "support/TestPaths.h"
@@ -5,23 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool FileHasLine(const std::string& path, const std::string& wanted)
-{
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line == wanted)
-            return true;
-    }
-    return false;
-}
+using guitest::FileHasLine;
 
 // Three rows over real trials, one of whose outputs exists: Export asks once and Yes
 // To All writes all three with their frames (the last row a single frame); a second

@@ -5,6 +5,7 @@
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/ChildFrame.h"
+#include "shell/gui/FileDialog.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/FramesDlg.h"
 #include "shell/gui/TestHook.h"
@@ -41,12 +42,7 @@ bool ChooseSaveAsFile(wxWindow* parent, const std::string& initialName, std::str
     const wxFileName initial(PathFromBytes(initialName));
     wxFileDialog dlg(parent, "Save As", initial.GetPath(), initial.GetFullName(),
                      wxString::FromUTF8(SaveAsDialogFilter()), wxFD_SAVE);
-    dlg.SetFilterIndex(filterIndex - 1);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    path = PathToBytes(dlg.GetPath());
-    filterIndex = dlg.GetFilterIndex() + 1;
-    return true;
+    return RunFileDialog(dlg, path, filterIndex);
 }
 
 }  // namespace

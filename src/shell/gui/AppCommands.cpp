@@ -5,6 +5,7 @@
 #include "shell/MenuTables.h"
 #include "shell/gui/AboutDlg.h"
 #include "shell/gui/BatchDlg.h"
+#include "shell/gui/FileDialog.h"
 #include "shell/gui/Help.h"
 #include "shell/gui/LoggingDlg.h"
 #include "shell/gui/MenuBars.h"
@@ -29,12 +30,7 @@ bool ChooseFileToOpen(wxWindow* parent, const std::string& startDir, std::string
     }
     wxFileDialog dlg(parent, "Open", PathFromBytes(startDir), "", wxString::FromUTF8(OpenDialogFilter()),
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dlg.SetFilterIndex(filterIndex - 1);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    path = PathToBytes(dlg.GetPath());
-    filterIndex = dlg.GetFilterIndex() + 1;
-    return true;
+    return RunFileDialog(dlg, path, filterIndex);
 }
 
 int KeyCode(const std::string& key)
