@@ -1,6 +1,7 @@
 #include "c3d/C3dDocHarness.h"
 #include "c3d/ColumnStats.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -181,10 +182,53 @@ TEST(TextWriterTest, OneRowTablesHaveTheirValueAsMeanAndNoDeviation)
     const std::vector<std::string> points = PointTable(text);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[1], "   5,       0.400,       0.000,       0.000,       0.000,0000000,");
-    // The mask column has an empty cell, so each value stays under its own head.
-    EXPECT_EQ(points[2], "Mean,       0.400,       0.000,       0.000,       0.000,,");
-    EXPECT_EQ(points[3], "StdDev,       0.000,       0.000,       0.000,       0.000,,");
+    EXPECT_EQ(points[2], "Mean,       0.400,       0.000,       0.000,       0.000,");
+    EXPECT_EQ(points[3], "StdDev,       0.000,       0.000,       0.000,       0.000,");
 }
+
+struct PointStatsCase {
+    const char* name;
+    bool resid;
+    bool mask;
+    bool doubleLimit;
+    const char* mean;
+};
+
+// Two points: the mask never has a cell in the Mean and StdDev rows, the extra
+// trajectory delimiter always has one.
+const PointStatsCase kPointStatsCases[] = {
+    {"Plain", false, false, false, "Mean,10.1,-20.1,3.0,0.5,0.6,-0.7"},
+    {"MaskOnly", false, true, false, "Mean,10.1,-20.1,3.0,0.5,0.6,-0.7"},
+    {"MaskDoubleLimit", false, true, true, "Mean,10.1,-20.1,3.0,,0.5,0.6,-0.7,"},
+    {"ResidMask", true, true, false, "Mean,10.1,-20.1,3.0,5.2,0.5,0.6,-0.7,0.0"},
+    {"EverythingOn", true, true, true, "Mean,10.1,-20.1,3.0,5.2,,0.5,0.6,-0.7,0.0,"},
+};
+
+class TextPointStatsTest : public ::testing::TestWithParam<PointStatsCase> {};
+
+TEST_P(TextPointStatsTest, MeanRowHasCellsForCoordinatesAndResidualOnly)
+{
+    const PointStatsCase& c = GetParam();
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial());
+    ASSERT_TRUE(doc);
+    TextExportSettings& s = h.m_app.m_textExport;
+    s.m_nDelimiter = 0;
+    s.m_nColumnWidth = 1;
+    s.m_nPrecision = 1;
+    s.m_bMeanStdDev = s.m_bVideoScaled = 1;
+    s.m_bShowResid = c.resid;
+    s.m_bShowMask = c.mask;
+    s.m_bDoubleLimitTrajectory = c.doubleLimit;
+    const std::vector<std::string> points = PointTable(h.ExportText(*doc));
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_EQ(points[4], c.mean);
+    EXPECT_EQ(points[5].substr(0, 7), "StdDev,");
+    EXPECT_EQ(std::count(points[5].begin(), points[5].end(), ','), std::count(points[4].begin(), points[4].end(), ','));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TextPointStatsTest, ::testing::ValuesIn(kPointStatsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextWriterTest, LongConstantColumnHasNoDeviation)
 {
