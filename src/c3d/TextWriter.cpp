@@ -239,7 +239,7 @@ void CTextWriter::WriteTextPoints(CTextSink& sink, CExportProgress& progress) co
     }
 }
 
-// The mask has no cell in these rows; the extra trajectory delimiter stays.
+// The mask column gets an empty cell here, so each mean stays under its own head.
 void CTextWriter::WritePointStats(CTextSink& sink, const CColumnStats& stats, std::size_t points,
                                   int decimals, bool deviation) const
 {
@@ -252,6 +252,8 @@ void CTextWriter::WritePointStats(CTextSink& sink, const CColumnStats& stats, st
             sink.WriteFixed(deviation ? stats.StdDev(column) : stats.Mean(column), decimals,
                             m_settings.m_nColumnWidth);
         }
+        if (m_settings.m_bShowMask)
+            sink.Write(m_strDelimiter);
         if (m_settings.m_bDoubleLimitTrajectory)
             sink.Write(m_strDelimiter);
     }

@@ -182,8 +182,9 @@ TEST(TextWriterTest, OneRowTablesHaveTheirValueAsMeanAndNoDeviation)
     const std::vector<std::string> points = PointTable(text);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[1], "   5,       0.400,       0.000,       0.000,       0.000,0000000,");
-    EXPECT_EQ(points[2], "Mean,       0.400,       0.000,       0.000,       0.000,");
-    EXPECT_EQ(points[3], "StdDev,       0.000,       0.000,       0.000,       0.000,");
+    // The mask column has an empty cell, so each value stays under its own head.
+    EXPECT_EQ(points[2], "Mean,       0.400,       0.000,       0.000,       0.000,,");
+    EXPECT_EQ(points[3], "StdDev,       0.000,       0.000,       0.000,       0.000,,");
 }
 
 struct PointStatsCase {
@@ -194,19 +195,19 @@ struct PointStatsCase {
     const char* mean;
 };
 
-// Two points: the mask never has a cell in the Mean and StdDev rows, the extra
-// trajectory delimiter always has one.
+// Two points: in the Mean and StdDev rows the mask column gets an empty cell and the
+// extra trajectory delimiter its own, so every mean stands under its head.
 const PointStatsCase kPointStatsCases[] = {
     {"Plain", false, false, false, "Mean,10.1,-20.1,3.0,0.5,0.6,-0.7"},
-    {"MaskOnly", false, true, false, "Mean,10.1,-20.1,3.0,0.5,0.6,-0.7"},
-    {"MaskDoubleLimit", false, true, true, "Mean,10.1,-20.1,3.0,,0.5,0.6,-0.7,"},
-    {"ResidMask", true, true, false, "Mean,10.1,-20.1,3.0,5.2,0.5,0.6,-0.7,0.0"},
-    {"EverythingOn", true, true, true, "Mean,10.1,-20.1,3.0,5.2,,0.5,0.6,-0.7,0.0,"},
+    {"MaskOnly", false, true, false, "Mean,10.1,-20.1,3.0,,0.5,0.6,-0.7,"},
+    {"MaskDoubleLimit", false, true, true, "Mean,10.1,-20.1,3.0,,,0.5,0.6,-0.7,,"},
+    {"ResidMask", true, true, false, "Mean,10.1,-20.1,3.0,5.2,,0.5,0.6,-0.7,0.0,"},
+    {"EverythingOn", true, true, true, "Mean,10.1,-20.1,3.0,5.2,,,0.5,0.6,-0.7,0.0,,"},
 };
 
 class TextPointStatsTest : public ::testing::TestWithParam<PointStatsCase> {};
 
-TEST_P(TextPointStatsTest, MeanRowHasCellsForCoordinatesAndResidualOnly)
+TEST_P(TextPointStatsTest, MeanRowKeepsEveryValueUnderItsHead)
 {
     const PointStatsCase& c = GetParam();
     CC3dDocHarness h;
