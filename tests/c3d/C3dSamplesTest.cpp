@@ -187,6 +187,57 @@ TEST(RealSamples, ScaledIntegerPointsMatchTheRealOnesWithinOneStep)
     EXPECT_GT(compared, 10000u);
 }
 
+// Expected values decoded by hand from each file's bytes: W of the point in that
+// frame, its residual (low byte times the absolute scale factor) and bits 8 to 14.
+TEST(RealSamples, ResidualAndCameraMaskOfTheFourthPointValue)
+{
+    struct Case {
+        const char* file;
+        int point;
+        int frame;
+        float residual;
+        const char* mask;
+    };
+    const Case cases[] = {
+        {"Eb015si.c3d", 0, 0, 1.33333337f, "0111110"},    // MIPS words, W 0x3E10
+        {"Eb015vr.c3d", 0, 0, 1.33333337f, "0111110"},    // DEC reals, W 15888.0
+        {"Eb015vi.c3d", 0, 225, 1.75f, "0111100"},        // W 0x1E15
+        {"Eb015sr.c3d", 25, 449, -1.0f, "0000000"},       // W -1.0
+        {"Gait.c3d", 0, 243, 0.297629833f, "1111110"},    // W 0x3F04, scale 0.0744
+        {"Gait.c3d", 0, 0, -1.0f, "0000000"},             // W -1
+        {"sgi_int.c3d", 0, 44, 3.37418246f, "1010110"},   // W 0x350C
+        {"Optotrak.c3d", 0, 0, 999.0f, "1000000"},        // W 383.0, scale -7.866
+    };
+    for (const Case& c : cases) {
+        CC3dReadHarness h;
+        ASSERT_TRUE(h.ReadFile(SamplePath(std::string("c3d/") + c.file))) << c.file;
+        std::string mask;
+        EXPECT_FLOAT_EQ(h.C3d().GetCameraMask(c.point, c.frame, mask), c.residual) << c.file;
+        EXPECT_EQ(mask, c.mask) << c.file << " " << c.frame;
+        EXPECT_FLOAT_EQ(h.C3d().GetResidual(c.point, c.frame), c.residual) << c.file;
+    }
+}
+
+// FORCE_PLATFORM:ZERO is (1, 10) in these files: the mean of each channel's first ten
+// samples, worked out from the bytes.
+TEST(RealSamples, ZeroBaselineOfTheFirstTenSamples)
+{
+    struct Case {
+        const char* file;
+        int channel;
+        float baseline;
+    };
+    const Case cases[] = {
+        {"Eb015vr.c3d", 0, 2108.9f}, {"Eb015si.c3d", 15, 1961.0f}, {"Gait.c3d", 0, 29.4f},
+        {"Gait.c3d", 27, 17.6f},     {"DEC_INT.C3D", 0, 2063.3f},  {"sgi_int.c3d", 15, 1957.6f},
+    };
+    for (const Case& c : cases) {
+        CC3dReadHarness h;
+        ASSERT_TRUE(h.ReadFile(SamplePath(std::string("c3d/") + c.file))) << c.file;
+        EXPECT_FLOAT_EQ(h.C3d().GetAnalogZeroOffset(c.channel), c.baseline) << c.file << " " << c.channel;
+    }
+}
+
 TEST(RealSamples, ForeignFilesAndTheEmptyFileAreRefused)
 {
     const std::pair<const char*, const char*> files[] = {
