@@ -1,5 +1,6 @@
 #include "shell/BatchList.h"
 
+#include "base/CommaList.h"
 #include "base/PathFunctions.h"
 #include "shell/Tavix2App.h"
 
@@ -29,7 +30,11 @@ bool CBatchList::AddLine(const std::string& line)
 
 std::string DefaultBatchOutput(const std::string& input)
 {
-    return GetDirFromPath(input) + GetFileTitleFromPath(input) + ".txt";
+    // A relative output is put into the input's directory when the row runs, so the
+    // default of a relative input names the file alone; else its directory would be
+    // taken twice.
+    const std::string dir = IsAbsolutePath(TrimWhiteSpace(input)) ? GetDirFromPath(input) : std::string();
+    return dir + GetFileTitleFromPath(input) + ".txt";
 }
 
 bool ReadBatchFile(const std::string& path, CBatchList& list)

@@ -19,7 +19,9 @@ struct CBatchList {
     bool AddLine(const std::string& line);
 };
 
-// The output of a row without one: the input's directory and file title, then ".txt".
+// The output of a row without one: the input's file title with ".txt", after the
+// input's directory when the input is an absolute path (a relative output lands in the
+// input's directory anyway).
 std::string DefaultBatchOutput(const std::string& input);
 
 // Empties the list and reads every row of a batch file; lines may end in LF or CR LF.

@@ -18,7 +18,8 @@ struct RowCase {
 
 const RowCase kRowCases[] = {
     {"InputOnlyGetsTxtBesideIt", "/data/walk.c3d", "/data/walk.c3d", "/data/walk.txt", "-1", "-1"},
-    {"RelativeInputKeepsItsDirectory", "sub/walk.C3D", "sub/walk.C3D", "sub/walk.txt", "-1", "-1"},
+    {"RelativeInputNamesTheFileAlone", "sub/walk.C3D", "sub/walk.C3D", "walk.txt", "-1", "-1"},
+    {"BlanksBeforeAnAbsoluteInput", "  /data/walk.c3d", "  /data/walk.c3d", "  /data/walk.txt", "-1", "-1"},
     {"OnlyTheLastDotStartsTheExtension", "/d.v2/trial.01.c3d", "/d.v2/trial.01.c3d", "/d.v2/trial.01.txt", "-1", "-1"},
     {"TrailingCommaGivesEmptyOutput", "a.c3d,", "a.c3d", "", "-1", "-1"},
     {"AllFourFields", "a.c3d,b.dst,10,20", "a.c3d", "b.dst", "10", "20"},

@@ -163,10 +163,12 @@ protected:
 TEST_F(BatchRunTest, RowsExportWithTheirOutputsAndFrames)
 {
     app.m_nExportTo = 0;
-    Run("a.c3d\r\n\r\nb.c3d,out.dst,10,20\r\nsub/d.c3d," + dir.File("abs/d.txt") + ",50,50\r\n");
+    Run("a.c3d\r\n\r\nb.c3d,out.dst,10,20\r\nsub/d.c3d," + dir.File("abs/d.txt") + ",50,50\r\n"
+        "sub/d.c3d\r\n");
 
-    ASSERT_EQ(world.exports.size(), 3u);
-    const std::vector<std::string> outputs{Dir() + "a.txt", Dir() + "out.dst", dir.File("abs/d.txt")};
+    ASSERT_EQ(world.exports.size(), 4u);
+    const std::vector<std::string> outputs{Dir() + "a.txt", Dir() + "out.dst", dir.File("abs/d.txt"),
+                                           Dir() + "sub/d.txt"};
     EXPECT_EQ(ExportedOutputs(), outputs);
     for (const ExportRecord& e : world.exports) {
         EXPECT_EQ(e.m_strWriter, "dst") << "DST mode writes DST whatever the output's name";
@@ -179,11 +181,11 @@ TEST_F(BatchRunTest, RowsExportWithTheirOutputsAndFrames)
     EXPECT_EQ(std::pair(world.exports[2].m_nFirst, world.exports[2].m_nLast), std::pair(50u, 50u));
 
     EXPECT_TRUE(ui.calls.empty());
-    EXPECT_EQ(world.destroyed, 3);
+    EXPECT_EQ(world.destroyed, 4);
     EXPECT_EQ(host.GetOpenCount(), 0u);
     EXPECT_EQ(app.m_bBatchRunning, 0);
     const std::vector<std::string> lines{"Exporting from a.c3d To a.txt", "Exporting from b.c3d To out.dst",
-                                         "Exporting from d.c3d To d.txt", ""};
+                                         "Exporting from d.c3d To d.txt", "Exporting from d.c3d To d.txt", ""};
     EXPECT_EQ(status, lines);
     EXPECT_EQ(ui.statusText, "");
 }
