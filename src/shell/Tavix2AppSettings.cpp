@@ -66,6 +66,8 @@ void LoadSelectionBlock(const CSettingsStore& store, const char* section, Block&
 {
     block.m_bHeader = store.GetInt(section, "Header", 1);
     block.m_bAnalogData = store.GetInt(section, "AnalogData", 1);
+    if constexpr (requires { block.m_bVideoData; })
+        block.m_bVideoData = store.GetInt(section, "VideoData", 1);
     block.m_arrParName.clear();
     block.m_arrParSel.clear();
     const int numPar = store.GetInt(section, "NumPar", 0);
@@ -85,6 +87,8 @@ void SaveSelectionBlock(CSettingsStore& store, const char* section, const Block&
 {
     store.WriteInt(section, "Header", block.m_bHeader);
     store.WriteInt(section, "AnalogData", block.m_bAnalogData);
+    if constexpr (requires { block.m_bVideoData; })
+        store.WriteInt(section, "VideoData", block.m_bVideoData);
     const std::size_t count = std::min({static_cast<std::size_t>(std::max(block.m_nNumPar, 0)),
                                         block.m_arrParName.size(), block.m_arrParSel.size()});
     store.WriteInt(section, "NumPar", static_cast<int>(count));
@@ -205,7 +209,6 @@ void CTavix2App::SaveExportSettings(CSettingsStore& store) const
 void CTavix2App::LoadC3dSelection(const CSettingsStore& store)
 {
     LoadSelectionBlock(store, "C3dSelection", m_c3dSelection);
-    m_c3dSelection.m_bVideoData = store.GetInt("C3dSelection", "VideoData", 1);
 }
 
 void CTavix2App::LoadVadSelection(const CSettingsStore& store) { LoadSelectionBlock(store, "VadSelection", m_vadSelection); }
@@ -222,7 +225,6 @@ void CTavix2App::LoadMacSelection(const CSettingsStore& store)
 void CTavix2App::SaveC3dSelection(CSettingsStore& store) const
 {
     SaveSelectionBlock(store, "C3dSelection", m_c3dSelection);
-    store.WriteInt("C3dSelection", "VideoData", m_c3dSelection.m_bVideoData);
 }
 
 void CTavix2App::SaveVadSelection(CSettingsStore& store) const { SaveSelectionBlock(store, "VadSelection", m_vadSelection); }

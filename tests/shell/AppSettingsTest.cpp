@@ -153,6 +153,37 @@ TEST(AppSettings, SaveCompactsTheListIndices)
     EXPECT_EQ(again.m_macSelection.m_arrParSel, (std::vector<uint8_t>{1, 0}));
 }
 
+TEST(AppSettings, FreshSaveWritesSectionsAndValuesInTheirOrder)
+{
+    CTempConfig config;
+    CScriptedUi ui;
+    CTavix2App app = LoadedApp(ui);
+    app.m_c3dSelection = {1, 1, 0, 1, {"POINT"}, {1}};
+    app.SaveSettings();
+    const std::string text = config.ReadSettings();
+    const std::string blocks[] = {
+        "[Settings]\nExportTo=0\nLog=0\nLogFile=\"" + config.UserDir() + "Tavix2.log\"\nLogErrorOnly=1\n",
+        "[GCDExport]\nAnalogScaled=0\nVideoScaled=0\nShowResid=0\nShowMask=0\nPrecision=3\nDstlexicon=0\n",
+        "[TextExport]\nAnalogScaled=0\nAnalogColNames=1\nVideoScaled=0\nVideoColNames=1\nShowResid=0\nShowMask=0\n"
+        "Delimiter=\"Tab\"\nPrecision=3\nSamplesByFrame=1\nStartAtZero=0\nDoubleLimitTrajectory=1\nColumnWidth=12\n"
+        "DelimitColNames=1\nMean_StdDev=0\n",
+        "[Pellion]\nLocation=\"KSV\"\nSerial=\"  \"\nEquip=\"Kestrova, Inc QK-410\"\nRes=\"12\"\n",
+        "[C3dSelection]\nHeader=1\nAnalogData=1\nVideoData=0\nNumPar=1\nParName0=\"POINT\"\nParSel0=1\n",
+        "[VadSelection]\nHeader=1\nAnalogData=1\nNumPar=0\n",
+        "[AdcSelection]\nHeader=1\nAnalogData=1\nNumPar=0\n",
+        "[MacSelection]\nHeader=1\nAnalogData=1\nNumPar=0\nScale=\"0.00100000\"\n",
+        "[CodasSelection]\nHeader=1\nAnalogData=1\nNumPar=0\n",
+        "[BtsSelection]\nHeader=1\nAnalogData=1\nNumPar=0\n",
+        "[ADC_Param]\nRateIndex=0\nGen_Scale=\"0.00488000\"\n",
+    };
+    std::size_t from = 0;
+    for (const std::string& block : blocks) {
+        const std::size_t at = text.find(block, from);
+        ASSERT_NE(at, std::string::npos) << block << "\nnot in order in\n" << text;
+        from = at + block.size();
+    }
+}
+
 namespace {
 
 void SetEveryValue(CTavix2App& app)
