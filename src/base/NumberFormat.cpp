@@ -103,10 +103,12 @@ double ParseDouble(std::string_view text)
         return 0.0;
     double value = 0.0;
     if (StartsWithNoCase(rest, "0x")) {
-        const bool signedDigits = rest.size() > 2 && (rest[2] == '+' || rest[2] == '-');
+        // from_chars would also take a sign or "inf"/"nan" here; strtod reads only the "0".
+        const char c = rest.size() > 2 ? rest[2] : '\0';
+        const bool digitsFollow = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '.';
         const auto r = std::from_chars(rest.data() + 2, rest.data() + rest.size(), value,
                                        std::chars_format::hex);
-        if (signedDigits || r.ec == std::errc::invalid_argument)
+        if (!digitsFollow || r.ec == std::errc::invalid_argument)
             value = 0.0;
         else if (r.ec == std::errc::result_out_of_range)
             value = OutOfRangeValue(rest.substr(0, static_cast<std::size_t>(r.ptr - rest.data())), "pP");

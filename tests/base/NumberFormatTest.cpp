@@ -61,7 +61,7 @@ TEST(NumberFormat, ParseDoubleMatchesAtof)
 {
     const char* texts[] = {"", "abc", "12", "  -3.25xyz", "\t\n+7e2", "1e", "1e+", "1e-3", ".5", "5.",
                            "-.5e-1", "1,5", "--5", "+-5", "- 5", "-abc", "-0", "0x1A", "0x1p3", " -0x1.8",
-                           "0x", "0xg", "0x-1", "0x.8", "inf", "-Infinity", "nan", "nanx", "1e400",
+                           "0x", "0xg", "0x-1", "0x.8", "0xinf", "0XNaN1", "0x+1", "inf", "-Infinity", "nan", "nanx", "1e400",
                            "-1e400", "1e-400", "1e-310", "4.9e-324", "0x1p99999", "0x1p-99999",
                            "00012.5000", "123456789012345678901234567890", "\v3", "3 4"};
     for (const char* t : texts) {
