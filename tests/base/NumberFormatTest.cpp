@@ -1,4 +1,5 @@
 #include "base/NumberFormat.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -92,12 +93,11 @@ TEST(NumberFormat, ParseIntSaturatesBeyondTheIntRange)
 
 TEST(NumberFormat, DecimalCommaLocaleChangesNothing)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
+    CDecimalCommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << "the de_DE.UTF-8 locale is not installed";
     ASSERT_EQ(Printf("%.1f", 1.5), "1,5");
     EXPECT_EQ(numfmt::Fixed(0.00488f, 8), "0.00488000");
     EXPECT_EQ(numfmt::Fixed(-1234.5, 2, 10), "  -1234.50");
     EXPECT_EQ(numfmt::ParseDouble("2.75"), 2.75);
     EXPECT_EQ(numfmt::ParseDouble("2,75"), 2.0);
-    std::setlocale(LC_ALL, saved.c_str());
 }

@@ -1,9 +1,8 @@
 #include "c3d/C3dDocHarness.h"
 #include "c3d/DataLabels.h"
+#include "support/DecimalCommaLocale.h"
 
-#include <clocale>
 #include <gtest/gtest.h>
-#include <locale>
 
 namespace {
 
@@ -24,11 +23,12 @@ TEST(DstWriterTest, DecimalCommaLocaleChangesNoByte)
     h.m_app.m_dstExport.m_bVideoScaled = 1;
     h.m_app.m_dstExport.m_bShowResid = 1;
     const std::string plain = h.ExportDst(*doc);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
-    const std::locale old = std::locale::global(std::locale("de_DE.UTF-8"));
-    const std::string german = h.ExportDst(*doc);
-    std::locale::global(old);
-    std::setlocale(LC_ALL, "C");
+    std::string german;
+    {
+        CDecimalCommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << "the de_DE.UTF-8 locale must be installed";
+        german = h.ExportDst(*doc);
+    }
     EXPECT_EQ(german, plain);
     EXPECT_NE(plain.find("0.250"), std::string::npos);
 }

@@ -1,11 +1,10 @@
 #include "c3d/C3dDocHarness.h"
 #include "c3d/ColumnStats.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <locale>
 
 namespace {
 
@@ -47,11 +46,12 @@ TEST(TextWriterTest, DecimalCommaLocaleChangesNoByte)
     s.m_bAnalogScaled = s.m_bVideoScaled = s.m_bShowResid = s.m_bMeanStdDev = 1;
     s.m_bSamplesByFrame = 0;
     const std::string plain = h.ExportText(*doc);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale must be installed";
-    const std::locale old = std::locale::global(std::locale("de_DE.UTF-8"));
-    const std::string german = h.ExportText(*doc);
-    std::locale::global(old);
-    std::setlocale(LC_ALL, "C");
+    std::string german;
+    {
+        CDecimalCommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << "the de_DE.UTF-8 locale must be installed";
+        german = h.ExportText(*doc);
+    }
     EXPECT_EQ(german, plain);
     EXPECT_NE(plain.find("0.010"), std::string::npos);
 }

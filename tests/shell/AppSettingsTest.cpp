@@ -1,11 +1,11 @@
 #include "shell/Tavix2App.h"
+#include "support/DecimalCommaLocale.h"
 
 #include "support/ScriptedUi.h"
 #include "support/TempConfig.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <functional>
 
 namespace {
@@ -266,14 +266,13 @@ TEST(AppSettings, DecimalCommaLocaleStoresTheSameBytes)
         CTempConfig config;
         cLocaleBytes = RoundTrip(config);
     }
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is not installed";
     std::string commaLocaleBytes;
     {
+        CDecimalCommaLocale comma;
+        ASSERT_TRUE(comma.Active()) << "the de_DE.UTF-8 locale is not installed";
         CTempConfig config;
         commaLocaleBytes = RoundTrip(config);
     }
-    std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(commaLocaleBytes, cLocaleBytes);
 }
 
