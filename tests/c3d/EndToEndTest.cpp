@@ -20,20 +20,6 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> SampleC3dFiles()
-{
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(SamplePath("c3d"))) {
-        std::string ext = entry.path().extension().string();
-        for (char& c : ext)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (ext == ".c3d" && entry.path().filename() != "Empty.c3d")
-            files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // The bundled example: a short walk of five markers and four EMG channels.
 CC3dFixture WalkExample()
 {

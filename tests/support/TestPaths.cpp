@@ -1,5 +1,7 @@
 #include "support/TestPaths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -22,6 +24,20 @@ std::string SourceDir()
 std::string ProgramPath()
 {
     return TAVIX2_PROGRAM;
+}
+
+std::vector<std::string> SampleC3dFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(SamplePath("c3d"))) {
+        std::string ext = entry.path().extension().string();
+        for (char& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".c3d" && entry.path().filename() != "Empty.c3d")
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 CTempDir::CTempDir()

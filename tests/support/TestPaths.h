@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Locations the tests need: the real sample files (which must be present), the
 // source tree and the built program.
@@ -7,6 +8,8 @@ std::string SamplesDir();
 std::string SamplePath(const std::string& relative);
 std::string SourceDir();
 std::string ProgramPath();
+// The C3D sample files that hold a trial (every *.c3d but the empty one), sorted.
+std::vector<std::string> SampleC3dFiles();
 
 // A fresh directory removed with everything in it when the test ends.
 class CTempDir {
