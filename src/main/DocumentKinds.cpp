@@ -3,8 +3,18 @@
 #include "c3d/C3dDoc.h"
 #include "shell/DocumentKinds.h"
 
-// Each format registers its opener here, one line per document kind.
-void RegisterDocumentKinds(CDocumentKinds& kinds)
+#ifdef TAVIX2_HAVE_GUI
+#include "c3d/gui/C3dWxDoc.h"
+#define WX_TEMPLATE(factory) (&(factory))
+#else
+#define WX_TEMPLATE(factory) nullptr
+#endif
+
+// One row per document kind.
+const CDocumentKinds& DocumentKinds()
 {
-    kinds.Register(DocKind::C3d, &OpenC3dDoc);
+    static const CDocumentKinds kinds{
+        {DocKind::C3d, &OpenC3dDoc, WX_TEMPLATE(kC3dWxTemplate)},
+    };
+    return kinds;
 }

@@ -2,5 +2,6 @@
 
 class CDocumentKinds;
 
-// Registers the opener of every document format this program reads.
-void RegisterDocumentKinds(CDocumentKinds& kinds);
+// The program's table of document kinds: every format it reads, with its opener and,
+// in the desktop build, its wx template.
+const CDocumentKinds& DocumentKinds();

@@ -68,8 +68,7 @@ int main(int argc, char** argv)
         std::cerr << "tavix2: " << cmd.m_strMessage << '\n' << kUsageText;
         return 2;
     }
-    CDocumentKinds kinds;
-    RegisterDocumentKinds(kinds);
+    const CDocumentKinds& kinds = DocumentKinds();
 #ifdef TAVIX2_HAVE_GUI
     if (cmd.m_mode == CCommandLine::Mode::Ui)
         return RunDesktop(argc, argv, cmd.m_arrFiles, kinds);

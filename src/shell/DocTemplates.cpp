@@ -17,6 +17,11 @@ const std::array<DocTemplate, 7>& GetDocTemplates()
     return kTemplates;
 }
 
+const DocTemplate& GetDocTemplate(DocKind kind)
+{
+    return GetDocTemplates()[static_cast<std::size_t>(kind)];
+}
+
 const DocTemplate& ChooseTemplate(const std::string& path)
 {
     const std::string ext = GetExtFromPath(path);

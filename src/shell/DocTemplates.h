@@ -12,8 +12,13 @@ struct DocTemplate {
     const char* m_pszExtension;   // ".C3D"
 };
 
+// The framework's names shared by every template: document name and file-type name.
+inline constexpr const char* kTemplateDocName = "Tavix2";
+inline constexpr const char* kTemplateTypeName = "Tavix2 Document";
+
 // The seven templates in registration order, C3D first.
 const std::array<DocTemplate, 7>& GetDocTemplates();
+const DocTemplate& GetDocTemplate(DocKind kind);
 
 // The template whose extension matches the path's, ignoring case; the C3D template
 // when none does.

@@ -2,25 +2,22 @@
 
 #include "shell/Tavix2App.h"
 
-void CDocumentKinds::Register(DocKind kind, DocOpener opener)
+const CDocumentKind* CDocumentKinds::Find(DocKind kind) const
 {
-    m_openers[static_cast<std::size_t>(kind)] = opener;
-}
-
-DocOpener CDocumentKinds::Find(DocKind kind) const
-{
-    return m_openers[static_cast<std::size_t>(kind)];
+    for (const CDocumentKind& k : m_kinds)
+        if (k.m_kind == kind)
+            return &k;
+    return nullptr;
 }
 
 std::unique_ptr<CConvertibleDoc> CDocumentKinds::Open(CTavix2App& app, const std::string& path) const
 {
     const DocTemplate& t = ChooseTemplate(path);
-    const DocOpener opener = Find(t.m_kind);
-    if (!opener) {
-        app.LogMessage("ERROR in " + path + " : this version of Tavix2 cannot read " +
-                           t.m_pszFilterName,
-                       true, true);
+    const CDocumentKind* kind = Find(t.m_kind);
+    if (!kind || !kind->m_pOpener) {
+        app.LogMessage("ERROR in " + path + " : this version of Tavix2 cannot read " + t.m_pszFilterName, true,
+                       true);
         return nullptr;
     }
-    return opener(app, path);
+    return kind->m_pOpener(app, path);
 }

@@ -129,35 +129,35 @@ const std::vector<CAcceleratorDef>& Accelerators()
     return table;
 }
 
-namespace {
-
-// "*.c3d;*.C3D" for the extensions "c3d"; upper-case copies follow the lower-case ones.
-std::string BothCases(const std::vector<std::string>& extensions)
+std::string PatternsInBothCases(const std::vector<std::string>& extensions)
 {
     std::string lower;
     std::string upper;
     for (const std::string& ext : extensions) {
-        lower += (lower.empty() ? "*." : ";*.") + ext;
+        std::string low = ext;
         std::string up = ext;
-        for (char& c : up)
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        for (std::size_t i = 0; i < ext.size(); ++i) {
+            const char c = ext[i];
+            low[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            up[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+        lower += (lower.empty() ? "*." : ";*.") + low;
         upper += ";*." + up;
     }
     return lower + upper;
 }
 
-}  // namespace
-
 std::string OpenDialogFilter()
 {
-    return "ADC Files (*.adc)|" + BothCases({"adc"}) + "|AMASS Files (*.c3d)|" + BothCases({"c3d"}) +
-           "|BTS Files (*.emg)|" + BothCases({"emg"}) + "|CODAS Files (*.dat,*.wdq)|" + BothCases({"dat", "wdq"}) +
-           "|MAC Files (*.ana)|" + BothCases({"ana"}) + "|VAD Files (*.vad)|" + BothCases({"vad"}) +
-           "|All Supported Files|" + BothCases({"adc", "ana", "c3d", "vad", "dat", "wdq", "emg"}) +
+    return "ADC Files (*.adc)|" + PatternsInBothCases({"adc"}) + "|AMASS Files (*.c3d)|" +
+           PatternsInBothCases({"c3d"}) + "|BTS Files (*.emg)|" + PatternsInBothCases({"emg"}) +
+           "|CODAS Files (*.dat,*.wdq)|" + PatternsInBothCases({"dat", "wdq"}) + "|MAC Files (*.ana)|" +
+           PatternsInBothCases({"ana"}) + "|VAD Files (*.vad)|" + PatternsInBothCases({"vad"}) +
+           "|All Supported Files|" + PatternsInBothCases({"adc", "ana", "c3d", "vad", "dat", "wdq", "emg"}) +
            "|All Files (*.*)|*";
 }
 
 std::string SaveAsDialogFilter()
 {
-    return "DST Files (*.dst)|" + BothCases({"dst"}) + "|Text Files (*.txt)|" + BothCases({"txt"});
+    return "DST Files (*.dst)|" + PatternsInBothCases({"dst"}) + "|Text Files (*.txt)|" + PatternsInBothCases({"txt"});
 }

@@ -76,6 +76,10 @@ struct CAcceleratorDef {
 };
 const std::vector<CAcceleratorDef>& Accelerators();
 
+// "*.c3d;*.C3D" for the extensions {"c3d"} (or {"C3D"}): every extension in lower
+// case, then every one in upper case.
+std::string PatternsInBothCases(const std::vector<std::string>& extensions);
+
 // File Open's filter: each format's patterns in lower and upper case (the file chooser
 // matches case-sensitively); "All Files" is "*". Entries are "name|patterns" pairs
 // joined by '|'. The index of "All Supported Files", counted from 1, is the one the

@@ -122,8 +122,6 @@ protected:
     BatchRunTest() : app(ui)
     {
         g_world = &world;
-        kinds.Register(DocKind::C3d, &OpenFakeC3d);
-        kinds.Register(DocKind::Vad, &OpenFakeVad);
         for (const char* name : {"a.c3d", "b.c3d", "c.c3d", "sub/d.c3d", "v.vad"})
             WriteAll(dir.File(name), "1 100");
     }
@@ -154,7 +152,7 @@ protected:
     FakeWorld world;
     CScriptedUi ui;
     CTavix2App app;
-    CDocumentKinds kinds;
+    CDocumentKinds kinds{{DocKind::C3d, &OpenFakeC3d}, {DocKind::Vad, &OpenFakeVad}};
     CKindsDocHost host{app, kinds};
     CBatchList list;
     std::vector<std::string> status;

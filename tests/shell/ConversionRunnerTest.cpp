@@ -54,13 +54,11 @@ protected:
     ConversionRunnerTest() : m_app(m_ui)
     {
         g_log = {};
-        m_kinds.Register(DocKind::C3d, &OpenPlain);
-        m_kinds.Register(DocKind::Vad, &OpenC3dWriter);
     }
 
     CScriptedUi m_ui;
     CTavix2App m_app;
-    CDocumentKinds m_kinds;
+    CDocumentKinds m_kinds{{DocKind::C3d, &OpenPlain}, {DocKind::Vad, &OpenC3dWriter}};
 };
 
 using Calls = std::vector<std::string>;
@@ -115,5 +113,4 @@ TEST_F(ConversionRunnerTest, KindWithoutOpenerIsReported)
     EXPECT_TRUE(g_log.calls.empty());
     EXPECT_EQ(m_ui.calls, Calls{"message: ERROR in /d/t.emg : this version of Tavix2 cannot read BTS Files (*.emg)"});
     EXPECT_EQ(m_kinds.Find(DocKind::Bts), nullptr);
-    EXPECT_EQ(m_kinds.Find(DocKind::C3d), &OpenPlain);
 }

@@ -6,6 +6,7 @@
 #include "shell/gui/ChildFrame.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Icons.h"
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/TestHook.h"
 #include "shell/gui/WxText.h"
@@ -35,7 +36,7 @@ int32_t CodeOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 bool CC3dView::OnCreate(wxDocument* doc, long)
 {
     auto* parent = static_cast<wxMDIParentFrame*>(GetTavixApp().GetTopWindow());
-    auto* frame = new CChildFrame(doc, this, parent, 129);
+    auto* frame = new CChildFrame(doc, this, parent, TemplateTextsOf(*doc).m_nResourceId);
     m_pTree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE, wxDefaultValidator, "c3dtree");
     auto* images = new wxImageList(16, 16, true, 4);

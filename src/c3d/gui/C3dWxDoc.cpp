@@ -16,22 +16,6 @@
 
 namespace {
 
-class CC3dDocTemplate : public wxDocTemplate {
-public:
-    CC3dDocTemplate(wxDocManager& manager, CTavix2App& app)
-        : wxDocTemplate(&manager, "C3d Files (*.c3d)", "*.c3d;*.C3D", "", "c3d", "Tavix2", "Tavix2 Document",
-                        nullptr, nullptr),
-          m_app(app)
-    {
-    }
-
-    wxDocument* DoCreateDocument() override { return new CC3dWxDoc(m_app); }
-    wxView* DoCreateView() override { return new CC3dView; }
-
-private:
-    CTavix2App& m_app;
-};
-
 // The save dialog, or the scripted answer of a test run. filterIndex counts from 1.
 bool ChooseSaveAsFile(wxWindow* parent, const std::string& initialName, std::string& path, int& filterIndex)
 {
@@ -117,7 +101,7 @@ void CC3dWxDoc::OnFileClose(wxCommandEvent&)
     GetDocumentManager()->CloseDocument(this);
 }
 
-wxDocTemplate* CreateC3dDocTemplate(wxDocManager& manager, CTavix2App& app)
-{
-    return new CC3dDocTemplate(manager, app);
-}
+const CWxTemplateFactory kC3dWxTemplate{
+    [](CTavix2App& app) -> wxDocument* { return new CC3dWxDoc(app); },
+    []() -> wxView* { return new CC3dView; },
+};

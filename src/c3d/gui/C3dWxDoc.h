@@ -1,10 +1,9 @@
 #pragma once
 #include "c3d/C3dDoc.h"
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/WxConvertibleDoc.h"
 
 class CTavix2App;
-class wxDocManager;
-class wxDocTemplate;
 
 // The wx document of one C3D file: adapts CC3dDoc to the document manager and answers
 // Save, Save As, Frames and Close. It is never marked modified, so closing never asks.
@@ -29,5 +28,5 @@ private:
     CC3dDoc m_doc;
 };
 
-// The C3D template (menu 129); the document manager owns it.
-wxDocTemplate* CreateC3dDocTemplate(wxDocManager& manager, CTavix2App& app);
+// The C3D document and its tree view, for the C3D template.
+extern const CWxTemplateFactory kC3dWxTemplate;

@@ -1,18 +1,15 @@
 #include "shell/gui/DocManager.h"
 
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/WxText.h"
-
-void CTavix2DocManager::RegisterTemplate(DocKind kind, wxDocTemplate* docTemplate)
-{
-    m_templates[static_cast<std::size_t>(kind)] = docTemplate;
-}
-
-wxDocTemplate* CTavix2DocManager::TemplateFor(DocKind kind) const
-{
-    return m_templates[static_cast<std::size_t>(kind)];
-}
 
 wxDocTemplate* CTavix2DocManager::FindTemplateForPath(const wxString& path)
 {
-    return TemplateFor(ChooseTemplate(PathToBytes(path)).m_kind);
+    const DocKind kind = ChooseTemplate(PathToBytes(path)).m_kind;
+    for (wxDocTemplate* candidate : GetTemplatesVector()) {
+        auto* t = dynamic_cast<CKindDocTemplate*>(candidate);
+        if (t && t->Texts().m_kind == kind)
+            return t;
+    }
+    return nullptr;
 }

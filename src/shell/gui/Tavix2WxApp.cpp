@@ -1,6 +1,5 @@
 #include "shell/gui/Tavix2WxApp.h"
 
-#include "c3d/gui/C3dWxDoc.h"
 #include "shell/DocumentKinds.h"
 #include "shell/MenuTables.h"
 #include "shell/PlacementCodec.h"
@@ -10,6 +9,7 @@
 #include "shell/gui/ChildFrame.h"
 #include "shell/gui/DocManager.h"
 #include "shell/gui/Help.h"
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/TestHook.h"
 #include "shell/gui/WxConvertibleDoc.h"
@@ -43,7 +43,10 @@ bool CTavix2WxApp::OnInit()
     StartUp(m_app);
     CChildFrame::LoadShowCmd();
     m_docManager = std::make_unique<CTavix2DocManager>();
-    m_docManager->RegisterTemplate(DocKind::C3d, CreateC3dDocTemplate(*m_docManager, m_app));
+    // Each template associates itself with the manager, which deletes it.
+    for (const CDocumentKind& kind : m_kinds.All())
+        if (kind.m_pWxTemplate)
+            new CKindDocTemplate(*m_docManager, m_app, GetDocTemplate(kind.m_kind), *kind.m_pWxTemplate);
 
     m_pFrame = new CMainFrame(m_docManager.get());
     SetTopWindow(m_pFrame);
@@ -86,13 +89,15 @@ CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
     wxFileName name(PathFromBytes(path));
     name.MakeAbsolute();
     const std::string fullPath = PathToBytes(name.GetFullPath());
-    const DocTemplate& kind = ChooseTemplate(fullPath);
-    if (!m_docManager->TemplateFor(kind.m_kind)) {
-        if (!m_kinds.Find(kind.m_kind))
-            m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
-        else
-            m_app.LogMessage("ERROR in " + fullPath + " : this version of Tavix2 cannot show " +
-                                 kind.m_pszFilterName, true, true);
+    const DocTemplate& texts = ChooseTemplate(fullPath);
+    const CDocumentKind* kind = m_kinds.Find(texts.m_kind);
+    if (!kind || !kind->m_pOpener) {
+        m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
+        return nullptr;
+    }
+    if (!kind->m_pWxTemplate) {
+        m_app.LogMessage("ERROR in " + fullPath + " : this version of Tavix2 cannot show " + texts.m_pszFilterName,
+                         true, true);
         return nullptr;
     }
     wxDocument* doc = m_docManager->CreateDocument(PathFromBytes(fullPath), wxDOC_SILENT);
