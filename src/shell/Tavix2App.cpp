@@ -15,17 +15,14 @@ constexpr int kRecentFileCount = 9;
 constexpr std::size_t kMaxRecentFilesShown = 12;
 constexpr const char* kRecentSection = "Recent File List";
 
-// The log line as the text-mode file would store it: every '\n' as CR LF, one line end
-// added.
+// One line of the log: a CR or LF inside the message (a file name may hold them) is
+// written as a blank so it cannot forge further lines; the line ends in CR LF.
 std::string LogLineBytes(const std::string& message)
 {
-    std::string bytes;
-    bytes.reserve(message.size() + 2);
-    for (char c : message) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
-    }
+    std::string bytes = message;
+    for (char& c : bytes)
+        if (c == '\r' || c == '\n')
+            c = ' ';
     return bytes + "\r\n";
 }
 

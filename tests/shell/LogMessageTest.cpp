@@ -50,10 +50,28 @@ TEST(LogMessage, LinesAreAppendedInOrderAsTextModeWouldStoreThem)
     app.m_strLogFile = dir.File("Tavix2.log");
     WriteFileBytes(app.m_strLogFile, "earlier run\r\n");
     app.LogMessage("Opened File /d/a.c3d", false, true);
-    app.LogMessage("two\nlines", false, true);
     app.LogMessage("%s %n 100%", false, true);
-    EXPECT_EQ(ReadFileBytes(app.m_strLogFile),
-              "earlier run\r\nOpened File /d/a.c3d\r\ntwo\r\nlines\r\n%s %n 100%\r\n");
+    EXPECT_EQ(ReadFileBytes(app.m_strLogFile), "earlier run\r\nOpened File /d/a.c3d\r\n%s %n 100%\r\n");
+}
+
+TEST(LogMessage, LineEndsInsideAMessageAreWrittenAsBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Opened File /d/a\nExported /x To /y. Frames 1 to 2.c3d", "Opened File /d/a Exported /x To /y. Frames 1 to 2.c3d"},
+        {"Opened File /d/a\r\nforged.c3d", "Opened File /d/a  forged.c3d"},
+        {"ERROR in /d/\r.c3d : bad", "ERROR in /d/ .c3d : bad"},
+        {"\n", " "},
+    };
+    for (const auto& [message, line] : cases) {
+        CTempDir dir;
+        CScriptedUi ui;
+        CTavix2App app(ui);
+        app.m_bLog = 1;
+        app.m_strLogFile = dir.File("Tavix2.log");
+        app.LogMessage(message, true, true);
+        EXPECT_EQ(ReadFileBytes(app.m_strLogFile), std::string(line) + "\r\n") << line;
+        EXPECT_EQ(ui.calls, std::vector<std::string>{std::string("message: ") + message}) << "the box shows it as it is";
+    }
 }
 
 TEST(LogMessage, UnopenableLogLosesTheLineSilently)
