@@ -30,11 +30,12 @@ void ParseLine(std::string_view line, std::vector<CIniDocument::Section>& sectio
         {std::move(key), TrimWhiteSpace(std::string_view(text).substr(eq + 1))});
 }
 
-// Only regular files are read: a directory or a device in the file's place reads as
-// a missing file.
+// Only regular files are read: a directory, a device or a FIFO in the file's place
+// reads as a missing file. The open does not block, so a FIFO nobody writes to cannot
+// hold up start-up.
 bool ReadRegularFile(const std::string& path, std::string& text)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(StartUp, PreparesEverythingAModeNeeds)
 {
     CTempConfig config;
@@ -24,4 +31,48 @@ TEST(StartUp, PreparesEverythingAModeNeeds)
     EXPECT_EQ(app.m_arrVdoExtra, std::vector<std::string>{"$A,1"});
     EXPECT_EQ(ReadFileBytes(config.MachineSettingsPath()), "Exe=\"" + GetProgramDir() + "tavix2\"\n");
     EXPECT_TRUE(ui.calls.empty());
+}
+
+namespace {
+
+// Gives a reader blocked on the FIFO its end of file, so a start-up that hangs there
+// can still finish and the test fails instead of hanging.
+void ReleaseFifo(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+}  // namespace
+
+TEST(StartUp, FifoInPlaceOfASettingsFileReadsAsMissing)
+{
+    struct Place {
+        const char* name;
+        std::string (*path)(const CTempConfig&);
+    };
+    const Place places[] = {
+        {"user settings", [](const CTempConfig& c) { return c.SettingsPath(); }},
+        {"machine settings", [](const CTempConfig& c) { return c.MachineSettingsPath(); }},
+        {"tavix2.ini", [](const CTempConfig& c) { return c.UserDir() + "tavix2.ini"; }},
+    };
+    for (const auto& [place, pathOf] : places) {
+        CTempConfig config;
+        std::filesystem::create_directories(config.UserDir());
+        std::filesystem::create_directories(config.ConfigDirs() + "/KSV/Tavix2");
+        const std::string fifo = pathOf(config);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        CScriptedUi ui;
+        CTavix2App app(ui);
+        std::future<void> run = std::async(std::launch::async, [&app] { StartUp(app); });
+        const bool ended = run.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        while (run.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            ReleaseFifo(fifo);
+        EXPECT_TRUE(ended) << "start-up waited on a FIFO at the " << place;
+        EXPECT_EQ(app.m_nExportTo, 0) << place;
+        EXPECT_EQ(app.m_bLogErrorOnly, 1) << place;
+        EXPECT_TRUE(app.m_arrVdoLabels.empty()) << place;
+        EXPECT_TRUE(ui.calls.empty()) << place;
+    }
 }
