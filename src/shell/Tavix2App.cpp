@@ -92,10 +92,13 @@ void CTavix2App::LoadRecentFiles()
 {
     const CSettingsStore store = CSettingsStore::OpenUser();
     m_recentFiles.clear();
-    for (int i = 1; i <= kRecentFileCount; ++i)
-        m_recentFiles.push_back(store.GetString(kRecentSection, "File" + std::to_string(i)));
-    while (!m_recentFiles.empty() && m_recentFiles.back().empty())
-        m_recentFiles.pop_back();
+    // The list ends at its first empty entry, for the File menu as for the drop-down.
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        std::string path = store.GetString(kRecentSection, "File" + std::to_string(i));
+        if (path.empty())
+            break;
+        m_recentFiles.push_back(std::move(path));
+    }
 }
 
 void CTavix2App::SaveRecentFiles() const

@@ -36,8 +36,8 @@ public:
     void SaveCodasSelection(CSettingsStore& store) const;
     void SaveBtsSelection(CSettingsStore& store) const;
 
-    // "Recent File List" File1..File9 of the settings store into m_recentFiles and back.
-    // Conversion mode never saves it.
+    // "Recent File List" File1..File9 of the settings store into m_recentFiles (up to the
+    // first empty entry) and back. Conversion mode never saves it.
     void LoadRecentFiles();
     void SaveRecentFiles() const;
 

@@ -297,17 +297,35 @@ TEST(AppSettings, SaveReplacesOnlyTheValuesItOwns)
 
 TEST(AppSettings, RecentFilesStopAtTheFirstEmptyEntry)
 {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"File1=\"/a.c3d\"\nFile2=\"/b c.vad\"\nFile4=\"/d.adc\"\n", {"/a.c3d", "/b c.vad"}},  // File3 missing
+        {"File1=\"/a.c3d\"\nFile2=\"\"\nFile3=\"/c.c3d\"\n", {"/a.c3d"}},                   // File2 empty
+        {"File2=\"/b.c3d\"\n", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        config.WriteSettings(std::string("[Recent File List]\n") + c.stored);
+        CScriptedUi ui;
+        CTavix2App app(ui);
+        app.LoadRecentFiles();
+        // The File menu shows m_recentFiles, the drop-down GetRecentFiles: the same paths.
+        EXPECT_EQ(app.m_recentFiles, c.files) << c.stored;
+        std::vector<std::string> files{"stale"};
+        app.GetRecentFiles(files);
+        EXPECT_EQ(files, c.files) << c.stored;
+    }
+}
+
+TEST(AppSettings, RecentFilesSurviveSaveAndLoad)
+{
     CTempConfig config;
-    config.WriteSettings("[Recent File List]\nFile1=\"/a.c3d\"\nFile2=\"/b c.vad\"\nFile4=\"/d.adc\"\n");
     CScriptedUi ui;
     CTavix2App app(ui);
-    std::vector<std::string> files{"stale"};
-    app.GetRecentFiles(files);
-    EXPECT_TRUE(files.empty());
-    app.LoadRecentFiles();
-    app.GetRecentFiles(files);
-    EXPECT_EQ(files, (std::vector<std::string>{"/a.c3d", "/b c.vad"}));
-
     app.m_recentFiles = {"/x.c3d", "/y.c3d"};
     app.SaveRecentFiles();
     CTavix2App other(ui);
