@@ -115,7 +115,8 @@ std::string DecodeSettingString(std::string_view raw)
 
 CSettingsStore::CSettingsStore(std::string path) : m_strPath(std::move(path))
 {
-    m_doc.Load(m_strPath);
+    if (!m_strPath.empty())
+        m_doc.Load(m_strPath);
 }
 
 CSettingsStore CSettingsStore::OpenUser()
@@ -155,6 +156,11 @@ void CSettingsStore::WriteString(std::string_view section, std::string_view key,
     WriteRaw(section, key, EncodeSettingString(value));
 }
 
+void CSettingsStore::WriteValue(const SettingValue& value)
+{
+    WriteRaw(value.m_strSection, value.m_strKey, value.m_strRaw);
+}
+
 void CSettingsStore::WriteRaw(std::string_view section, std::string_view key, std::string raw)
 {
     m_doc.SetRaw(section, key, raw);
@@ -163,13 +169,15 @@ void CSettingsStore::WriteRaw(std::string_view section, std::string_view key, st
 
 bool CSettingsStore::Save()
 {
+    if (m_strPath.empty())
+        return false;
     const std::size_t slash = m_strPath.rfind('/');
     if (slash != std::string::npos && !EnsureDirectory(m_strPath.substr(0, slash + 1)))
         return false;
     CFileLock lock(m_strPath + ".lock");
     CIniDocument current;
     current.Load(m_strPath);
-    for (const PendingValue& v : m_pending)
+    for (const SettingValue& v : m_pending)
         current.SetRaw(v.m_strSection, v.m_strKey, v.m_strRaw);
     if (!WriteFile(current.ToText()))
         return false;

@@ -5,6 +5,13 @@
 #include <string_view>
 #include <vector>
 
+// One value as the store holds it: integers as decimal text, strings quoted and escaped.
+struct SettingValue {
+    std::string m_strSection;
+    std::string m_strKey;
+    std::string m_strRaw;
+};
+
 // The settings file that stands in for the registry: one [section] per subkey, values
 // named as before. Integers are written as decimal text, strings in double quotes with
 // '\', CR and LF escaped so any bytes survive. The file is read when the store is
@@ -13,6 +20,8 @@
 // instance wrote meanwhile are kept.
 class CSettingsStore {
 public:
+    // An empty path gives a store that reads nothing and is never saved: it only
+    // records what is written through it.
     explicit CSettingsStore(std::string path);
 
     // The per-user store Tavix2.conf.
@@ -28,6 +37,11 @@ public:
 
     void WriteInt(std::string_view section, std::string_view key, int value);
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // A value in its stored form, as Written() gives it.
+    void WriteValue(const SettingValue& value);
+
+    // The values written through this store since it was opened or last saved, in order.
+    const std::vector<SettingValue>& Written() const { return m_pending; }
 
     // Writes the file; false when it could not be written (the old file is then kept).
     bool Save();
@@ -35,18 +49,12 @@ public:
     const std::string& Path() const { return m_strPath; }
 
 private:
-    struct PendingValue {
-        std::string m_strSection;
-        std::string m_strKey;
-        std::string m_strRaw;
-    };
-
     void WriteRaw(std::string_view section, std::string_view key, std::string raw);
     bool WriteFile(const std::string& text) const;
 
     std::string m_strPath;
     CIniDocument m_doc;
-    std::vector<PendingValue> m_pending;
+    std::vector<SettingValue> m_pending;
 };
 
 // The stored form of a string value, and back.

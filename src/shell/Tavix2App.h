@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/SettingsStore.h"
 #include "shell/Settings.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@ public:
 
     Ui& GetUi() { return m_ui; }
 
-    // Settings store (Tavix2.conf): loaded once at start, saved once at exit.
+    // Settings store (Tavix2.conf): loaded once at start, saved once at exit. A save
+    // writes only the values that differ from those loaded (all of them when nothing was
+    // loaded), so what another running instance stored meanwhile is kept.
     void LoadSettings();
     void SaveSettings();
     void LoadExportSettings(const CSettingsStore& store);
@@ -97,5 +101,9 @@ public:
     std::vector<std::string> m_recentFiles;  // "Recent File List" File1..File9, most recent first
 
 private:
+    // Every value of the settings table in its stored form, in the order of a save.
+    std::vector<SettingValue> SettingValues() const;
+
     Ui& m_ui;
+    std::optional<std::vector<SettingValue>> m_loadedSettings;  // as of the last load or save
 };

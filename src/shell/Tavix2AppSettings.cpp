@@ -7,6 +7,8 @@
 #include "platform/UserDirs.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -99,6 +101,36 @@ void SaveSelectionBlock(CSettingsStore& store, const char* section, const Block&
     }
 }
 
+// The keys of a selection list. The list is written whole or not at all: its indices
+// are renumbered on load, so single changed keys would mix two lists.
+bool IsSelectionListKey(std::string_view key)
+{
+    return key == "NumPar" || key.starts_with("ParName") || key.starts_with("ParSel");
+}
+
+// The values of now that differ from before or are new; a selection list with any
+// such value comes whole.
+std::vector<SettingValue> ChangedSettings(const std::vector<SettingValue>& before,
+                                          const std::vector<SettingValue>& now)
+{
+    std::map<std::pair<std::string, std::string>, std::string> old;
+    for (const SettingValue& v : before)
+        old[{v.m_strSection, v.m_strKey}] = v.m_strRaw;
+    const auto differs = [&old](const SettingValue& v) {
+        const auto it = old.find({v.m_strSection, v.m_strKey});
+        return it == old.end() || it->second != v.m_strRaw;
+    };
+    std::set<std::string> changedLists;
+    for (const SettingValue& v : now)
+        if (IsSelectionListKey(v.m_strKey) && differs(v))
+            changedLists.insert(v.m_strSection);
+    std::vector<SettingValue> changed;
+    for (const SettingValue& v : now)
+        if (differs(v) || (IsSelectionListKey(v.m_strKey) && changedLists.count(v.m_strSection) != 0))
+            changed.push_back(v);
+    return changed;
+}
+
 }  // namespace
 
 void CTavix2App::LoadSettings()
@@ -119,11 +151,25 @@ void CTavix2App::LoadSettings()
     if (m_nAdcRateIndex > 3)
         m_nAdcRateIndex = 0;
     m_fAdcGenScale = LoadFloat(store, "ADC_Param", "Gen_Scale", "0.00488");
+    m_loadedSettings = SettingValues();
 }
 
 void CTavix2App::SaveSettings()
 {
+    std::vector<SettingValue> now = SettingValues();
+    const std::vector<SettingValue> changed = m_loadedSettings ? ChangedSettings(*m_loadedSettings, now) : now;
+    if (changed.empty())
+        return;
     CSettingsStore store = CSettingsStore::OpenUser();
+    for (const SettingValue& v : changed)
+        store.WriteValue(v);
+    if (store.Save())
+        m_loadedSettings = std::move(now);
+}
+
+std::vector<SettingValue> CTavix2App::SettingValues() const
+{
+    CSettingsStore store{std::string()};
     store.WriteInt("Settings", "ExportTo", m_nExportTo);
     store.WriteInt("Settings", "Log", m_bLog);
     store.WriteString("Settings", "LogFile", m_strLogFile);
@@ -137,7 +183,7 @@ void CTavix2App::SaveSettings()
     SaveBtsSelection(store);
     store.WriteInt("ADC_Param", "RateIndex", m_nAdcRateIndex);
     SaveFloat(store, "ADC_Param", "Gen_Scale", m_fAdcGenScale);
-    store.Save();
+    return store.Written();
 }
 
 void CTavix2App::LoadExportSettings(const CSettingsStore& store)

@@ -139,25 +139,93 @@ TEST(AppSettings, SelectionListsKeepOnlyStoredNamesBelowNumPar)
     }
 }
 
-TEST(AppSettings, SaveCompactsTheListIndices)
+TEST(AppSettings, ChangedListIsWrittenWholeWithCompactedIndices)
 {
     CTempConfig config;
     config.WriteSettings("[MacSelection]\nNumPar=4\nParName1=X\nParSel1=1\nParName3=Y\nParSel3=0\n");
     CScriptedUi ui;
-    LoadedApp(ui).SaveSettings();
+    CTavix2App app = LoadedApp(ui);
+    app.m_macSelection.m_arrParName.push_back("Z");  // as a document's Defaults adds a group
+    app.m_macSelection.m_arrParSel.push_back(1);
+    app.m_macSelection.m_nNumPar = 3;
+    app.SaveSettings();
     const std::string text = config.ReadSettings();
-    EXPECT_NE(text.find("NumPar=2\nParName1=\"Y\"\nParSel1=0\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("ParName0=\"X\""), std::string::npos) << text;
+    EXPECT_NE(text.find("NumPar=3\nParName1=\"Y\"\nParSel1=0\nParName3=Y\nParSel3=0\nParName0=\"X\"\nParSel0=1\n"
+                        "ParName2=\"Z\"\nParSel2=1\n"),
+              std::string::npos)
+        << text;
     const CTavix2App again = LoadedApp(ui);
-    EXPECT_EQ(again.m_macSelection.m_arrParName, (std::vector<std::string>{"X", "Y"}));
-    EXPECT_EQ(again.m_macSelection.m_arrParSel, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(again.m_macSelection.m_arrParName, (std::vector<std::string>{"X", "Y", "Z"}));
+    EXPECT_EQ(again.m_macSelection.m_arrParSel, (std::vector<uint8_t>{1, 0, 1}));
 }
 
-TEST(AppSettings, FreshSaveWritesSectionsAndValuesInTheirOrder)
+TEST(AppSettings, SaveWritesOnlyTheValuesThisRunChanged)
+{
+    // What another instance stored while this one ran; only the changed value may differ.
+    const std::string other = "[Settings]\nLog=1\nExportTo=0\n\n[GCDExport]\nPrecision=5\n\n[TextExport]\nDelimiter=tab\n\n"
+                              "[Pellion]\nSerial=\"  \"\n\n[ADC_Param]\nGen_Scale=\"0.00488000\"\n";
+    struct Case {
+        const char* name;
+        std::function<void(CTavix2App&)> change;
+        std::string replaced;  // the line of other the save replaces ("" none)
+        std::string by;        // its new text, or what the save appends
+    };
+    const Case cases[] = {
+        {"Nothing", [](CTavix2App&) {}, "", ""},
+        {"ExportFormat", [](CTavix2App& a) { a.m_nExportTo = 1; }, "ExportTo=0", "ExportTo=1"},
+        {"TextDelimiter", [](CTavix2App& a) { a.m_textExport.m_nDelimiter = 0; }, "Delimiter=tab", "Delimiter=\"Comma\""},
+        {"GeneralScale", [](CTavix2App& a) { a.m_fAdcGenScale = 0.5f; }, "Gen_Scale=\"0.00488000\"", "Gen_Scale=\"0.50000000\""},
+        {"PellionSerial", [](CTavix2App& a) { a.m_mapPellion["Serial"] = "7"; }, "Serial=\"  \"", "Serial=\"7\""},
+        {"HeaderFlagAlone", [](CTavix2App& a) { a.m_btsSelection.m_bHeader = 0; }, "", "\n[BtsSelection]\nHeader=0\n"},
+        {"SelectionList", [](CTavix2App& a) { a.m_c3dSelection = {1, 1, 1, 1, {"POINT"}, {0}}; }, "",
+         "\n[C3dSelection]\nNumPar=1\nParName0=\"POINT\"\nParSel0=0\n"},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        CScriptedUi ui;
+        CTavix2App app = LoadedApp(ui);
+        config.WriteSettings(other);
+        c.change(app);
+        app.SaveSettings();
+        std::string expected = other;
+        if (c.replaced.empty())
+            expected += c.by;
+        else
+            expected.replace(expected.find(c.replaced), c.replaced.size(), c.by);
+        EXPECT_EQ(config.ReadSettings(), expected) << c.name;
+    }
+}
+
+namespace {
+
+// The option settings of one application object copied into another.
+void CopySettings(const CTavix2App& from, CTavix2App& to)
+{
+    to.m_nExportTo = from.m_nExportTo;
+    to.m_bLog = from.m_bLog;
+    to.m_strLogFile = from.m_strLogFile;
+    to.m_bLogErrorOnly = from.m_bLogErrorOnly;
+    to.m_dstExport = from.m_dstExport;
+    to.m_textExport = from.m_textExport;
+    to.m_c3dSelection = from.m_c3dSelection;
+    to.m_vadSelection = from.m_vadSelection;
+    to.m_adcSelection = from.m_adcSelection;
+    to.m_macSelection = from.m_macSelection;
+    to.m_codasSelection = from.m_codasSelection;
+    to.m_btsSelection = from.m_btsSelection;
+    to.m_nAdcRateIndex = from.m_nAdcRateIndex;
+    to.m_fAdcGenScale = from.m_fAdcGenScale;
+    to.m_mapPellion = from.m_mapPellion;
+}
+
+}  // namespace
+
+TEST(AppSettings, SaveWithoutALoadWritesSectionsAndValuesInTheirOrder)
 {
     CTempConfig config;
     CScriptedUi ui;
-    CTavix2App app = LoadedApp(ui);
+    CTavix2App app(ui);
+    CopySettings(LoadedApp(ui), app);
     app.m_c3dSelection = {1, 1, 0, 1, {"POINT"}, {1}};
     app.SaveSettings();
     const std::string text = config.ReadSettings();

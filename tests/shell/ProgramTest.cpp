@@ -18,7 +18,7 @@ bool Contains(const std::string& text, const std::string& part)
 
 }  // namespace
 
-TEST(Program, UsageErrorsEndWithStatusTwoAndSettingsSaved)
+TEST(Program, UsageErrorsEndWithStatusTwoAndSettingsKept)
 {
     struct Case {
         Args args;
@@ -32,17 +32,15 @@ TEST(Program, UsageErrorsEndWithStatusTwoAndSettingsSaved)
     };
     for (const Case& c : cases) {
         CTempConfig config;
-        config.WriteSettings("[Settings]\nExportTo=1\nStartDir=\"/kept\"\n");
+        const std::string stored = "[Settings]\nExportTo=1\nStartDir=\"/kept\"\n";
+        config.WriteSettings(stored);
         const CProgramRun run = RunProgram(ProgramPath(), c.args, config.File(""));
         EXPECT_EQ(run.m_nStatus, 2) << c.args[0];
         if (*c.stderrHas)
             EXPECT_TRUE(Contains(run.m_strStderr, c.stderrHas)) << run.m_strStderr;
         else
             EXPECT_EQ(run.m_strStderr, "");
-        const std::string settings = config.ReadSettings();
-        EXPECT_TRUE(Contains(settings, "ExportTo=1\n")) << settings;
-        EXPECT_TRUE(Contains(settings, "StartDir=\"/kept\"")) << settings;
-        EXPECT_TRUE(Contains(settings, "LogErrorOnly=1\n")) << "settings are saved on this path too";
+        EXPECT_EQ(config.ReadSettings(), stored) << "the run changed no setting, so it writes none";
         EXPECT_FALSE(std::filesystem::exists(config.File("b.txt")));
     }
 }
@@ -69,7 +67,7 @@ TEST(Program, DataFileThatDoesNotOpenGivesStatusOne)
     EXPECT_EQ(run.m_nStatus, 1);
     EXPECT_TRUE(Contains(run.m_strStderr, "ERROR in " + data)) << run.m_strStderr;
     EXPECT_FALSE(std::filesystem::exists(config.File("out, 1.dst")));
-    EXPECT_TRUE(std::filesystem::exists(config.SettingsPath()));
+    EXPECT_FALSE(std::filesystem::exists(config.SettingsPath())) << "the run changed no setting";
 }
 
 TEST(Program, ConvertsASampleAndRecordsItsPath)
