@@ -1,5 +1,5 @@
 #pragma once
-#include "c3d/SampleBuffer.h"
+#include "export/SampleBuffer.h"
 
 // One analog channel: sample s of file frame f (both from 0) at f x samples per
 // frame + s.

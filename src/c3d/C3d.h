@@ -1,8 +1,8 @@
 #pragma once
 #include "c3d/Analog.h"
 #include "c3d/Event.h"
-#include "c3d/Group.h"
-#include "c3d/Param.h"
+#include "export/Group.h"
+#include "export/Param.h"
 #include "c3d/Video.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "base/NumberFormat.h"
 #include "base/PathFunctions.h"
 #include "base/Ui.h"
-#include "c3d/DataLabels.h"
+#include "export/DataLabels.h"
 #include "c3d/DstFullWriter.h"
 #include "c3d/TextWriter.h"
 #include "shell/Tavix2App.h"

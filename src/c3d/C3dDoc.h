@@ -1,7 +1,7 @@
 #pragma once
 #include "c3d/C3d.h"
 #include "shell/ConvertibleDoc.h"
-#include "c3d/SampleColumn.h"
+#include "export/SampleColumn.h"
 #include "shell/ExporterFrame.h"
 
 #include <array>

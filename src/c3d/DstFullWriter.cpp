@@ -2,8 +2,8 @@
 
 #include "base/TextSink.h"
 #include "c3d/C3dDoc.h"
-#include "c3d/DstBlocks.h"
-#include "c3d/ExportRecords.h"
+#include "export/DstBlocks.h"
+#include "export/ExportRecords.h"
 
 CDstFullWriter::CDstFullWriter(const CC3dDoc& doc, const DstExportSettings& settings, std::string firstLine)
     : m_doc(doc), m_settings(settings), m_strFirstLine(std::move(firstLine))

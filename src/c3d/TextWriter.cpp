@@ -2,7 +2,7 @@
 
 #include "base/TextSink.h"
 #include "c3d/C3dDoc.h"
-#include "c3d/ColumnStats.h"
+#include "export/ColumnStats.h"
 #include "shell/Tavix2App.h"
 
 #include <vector>

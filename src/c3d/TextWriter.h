@@ -1,5 +1,5 @@
 #pragma once
-#include "c3d/TextBlocks.h"
+#include "export/TextBlocks.h"
 #include "shell/ExporterFrame.h"
 #include "shell/Settings.h"
 

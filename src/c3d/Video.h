@@ -1,5 +1,5 @@
 #pragma once
-#include "c3d/SampleBuffer.h"
+#include "export/SampleBuffer.h"
 
 // One 3-D point: X, Y, Z and W of file frame f (from 0) at 4f .. 4f + 3.
 class CVideo {

@@ -1,5 +1,4 @@
 #include "c3d/C3dDocHarness.h"
-#include "c3d/ColumnStats.h"
 #include "support/DecimalCommaLocale.h"
 
 #include <algorithm>
@@ -249,19 +248,6 @@ TEST(TextWriterTest, LongConstantColumnHasNoDeviation)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Mean\t-76.60000114");
     EXPECT_EQ(lines.back(), "StdDev\t  0.00000000");
-}
-
-TEST(ColumnStatsTest, MeanAndSampleDeviation)
-{
-    CColumnStats stats(2);
-    for (double v : {2.0, 4.0, 4.0, 4.0, 5.0, 5.0, 7.0, 9.0}) {
-        stats.Add(0, v);
-        stats.Add(1, 0.1);
-    }
-    EXPECT_DOUBLE_EQ(stats.Mean(0), 5.0);
-    EXPECT_DOUBLE_EQ(stats.StdDev(0), std::sqrt(32.0 / 7.0));
-    EXPECT_EQ(stats.StdDev(1), 0.0);
-    EXPECT_DOUBLE_EQ(stats.Mean(1), 0.1);
 }
 
 TEST(TextWriterTest, EveryOneOfManyChannelsHasItsOwnData)

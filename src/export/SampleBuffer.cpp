@@ -1,4 +1,4 @@
-#include "c3d/SampleBuffer.h"
+#include "export/SampleBuffer.h"
 
 void CSampleBuffer::Allocate(bool bInt, size_t count)
 {

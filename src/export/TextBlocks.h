@@ -1,6 +1,6 @@
 #pragma once
-#include "c3d/ExportRecords.h"
-#include "c3d/SampleColumn.h"
+#include "export/ExportRecords.h"
+#include "export/SampleColumn.h"
 
 #include <cstdint>
 #include <span>

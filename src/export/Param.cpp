@@ -1,4 +1,4 @@
-#include "c3d/Param.h"
+#include "export/Param.h"
 
 #include <bit>
 

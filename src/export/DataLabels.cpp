@@ -1,4 +1,4 @@
-#include "c3d/DataLabels.h"
+#include "export/DataLabels.h"
 
 #include "base/CommaList.h"
 #include "base/NumberFormat.h"

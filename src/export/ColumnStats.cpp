@@ -1,4 +1,4 @@
-#include "c3d/ColumnStats.h"
+#include "export/ColumnStats.h"
 
 #include <cmath>
 

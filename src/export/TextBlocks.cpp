@@ -1,8 +1,8 @@
-#include "c3d/TextBlocks.h"
+#include "export/TextBlocks.h"
 
 #include "base/NumberFormat.h"
 #include "base/TextSink.h"
-#include "c3d/ColumnStats.h"
+#include "export/ColumnStats.h"
 #include "shell/ExporterFrame.h"
 
 #include <algorithm>

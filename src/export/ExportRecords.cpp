@@ -1,4 +1,4 @@
-#include "c3d/ExportRecords.h"
+#include "export/ExportRecords.h"
 
 #include <bit>
 

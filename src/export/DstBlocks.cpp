@@ -1,7 +1,7 @@
-#include "c3d/DstBlocks.h"
+#include "export/DstBlocks.h"
 
 #include "base/TextSink.h"
-#include "c3d/DataLabels.h"
+#include "export/DataLabels.h"
 
 #include <algorithm>
 #include <string>
