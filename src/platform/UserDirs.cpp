@@ -74,6 +74,24 @@ std::string GetProgramDir()
     return dir.empty() || dir.back() == '/' ? dir : dir + "/";
 }
 
+std::string FindProgramDataDir(const std::string& programDir)
+{
+    if (programDir.empty())
+        return {};
+    for (const char* relative : {TAVIX2_DATA_FROM_BIN, "share/tavix2"}) {
+        const std::filesystem::path dir = (std::filesystem::path(programDir) / relative).lexically_normal();
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir, ec))
+            return dir.string() + "/";
+    }
+    return {};
+}
+
+std::string GetProgramDataDir()
+{
+    return FindProgramDataDir(GetProgramDir());
+}
+
 bool EnsureDirectory(const std::string& path)
 {
     std::error_code ec;

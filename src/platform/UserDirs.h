@@ -17,5 +17,13 @@ std::string GetMachineSettingsPath();
 // The directory of the running program file, ending in '/'; empty when unknown.
 std::string GetProgramDir();
 
+// The program's data directory (its help pages), ending in '/': the installed tree's
+// data directory relative to the program's bin directory (TAVIX2_DATA_FROM_BIN), else
+// share/tavix2/ in the program's own directory, where the build tree keeps a copy;
+// empty when neither exists. programDir ends in '/'.
+std::string FindProgramDataDir(const std::string& programDir);
+// FindProgramDataDir of the running program.
+std::string GetProgramDataDir();
+
 // Creates the directory and its parents; true when it exists afterwards.
 bool EnsureDirectory(const std::string& path);

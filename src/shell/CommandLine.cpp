@@ -27,6 +27,10 @@ CCommandLine ParseOption(const std::vector<std::string>& args)
             return ConvertOrUsage(args[1], args[2]);
         cmd.m_mode = CCommandLine::Mode::BadOption;
         cmd.m_strMessage = "--convert takes a data file and an output file";
+    } else if (option == "--open") {
+        for (auto a = args.begin() + 1; a != args.end(); ++a)
+            if (!a->empty())
+                cmd.m_arrFiles.push_back(*a);
     } else if (option == "--help" || option == "-h") {
         cmd.m_mode = CCommandLine::Mode::Help;
     } else {

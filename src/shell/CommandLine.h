@@ -10,9 +10,11 @@
 //                                  convert, the data part trimmed, the output as it stands;
 //                                  more than two end at once
 //  tavix2 --convert DATA OUTPUT    conversion with both names verbatim
+//  tavix2 --open FILE...           the user interface with every FILE open, each
+//                                  argument one name, never split (the desktop entry)
 struct CCommandLine {
     enum class Mode {
-        Ui,         // m_arrFiles holds the file to open, if any
+        Ui,         // m_arrFiles holds the files to open, if any
         Convert,    // m_strDataPath, m_strOutputPath
         Usage,      // m_strMessage goes to the person through the Ui; exit status 2
         BadOption,  // m_strMessage and the usage text go to standard error; exit status 2
@@ -30,7 +32,8 @@ struct CCommandLine {
 inline constexpr const char* kUsageText =
     "usage: tavix2 [FILE]\n"
     "       tavix2 DATA,OUTPUT\n"
-    "       tavix2 --convert DATA OUTPUT\n";
+    "       tavix2 --convert DATA OUTPUT\n"
+    "       tavix2 --open FILE...\n";
 inline constexpr const char* kNeedBothFilesText =
     "You need to specify the Data File and the Output File";
 

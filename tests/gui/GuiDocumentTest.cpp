@@ -201,6 +201,20 @@ TEST(GuiDocumentTest, LabelsThatAreNotUtf8ShowAsLatin1AndDroppedFilesOpen)
     EXPECT_TRUE(run.Has("documents: 2"));
 }
 
+// The desktop entry's form: each argument one file, a comma and blanks in its name kept.
+TEST(GuiDocumentTest, OpenOptionOpensEveryNamedFileWhole)
+{
+    CGuiSession s;
+    const std::string left = s.CopySample("c3d/Eb015pi.c3d", "walk 1, left.c3d");
+    const std::string right = s.CopySample("c3d/Eb015pr.c3d", "walk,right.c3d");
+    const CGuiRun run = s.Run({"dump", "quit"}, {"--open", left, s.File("missing.c3d"), right});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("documents: 2"));
+    EXPECT_EQ(run.With("recent: "), (std::vector<std::string>{right, left}));
+    EXPECT_TRUE(run.Has("message: ERROR in " + s.File("missing.c3d") + " : The file could not be located"))
+        << "the file that did not open is reported, the others stay";
+}
+
 TEST(GuiDocumentTest, ConversionModeAsksThroughTheDesktopUi)
 {
     CGuiSession s;

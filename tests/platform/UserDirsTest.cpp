@@ -1,6 +1,7 @@
 #include "platform/UserDirs.h"
 
 #include "support/TempConfig.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,16 @@ TEST(UserDirs, ProgramDirEndsInSlash)
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), '/');
     EXPECT_TRUE(std::filesystem::is_directory(dir));
+}
+
+TEST(UserDirs, DataDirIsTheInstalledTreesElseTheBuildTreesCopy)
+{
+    CTempDir dir;
+    const std::string bin = dir.Path() + "/bin/";
+    EXPECT_EQ(FindProgramDataDir(bin), "");
+    std::filesystem::create_directories(bin + "share/tavix2");
+    EXPECT_EQ(FindProgramDataDir(bin), bin + "share/tavix2/");
+    std::filesystem::create_directories(dir.Path() + "/share/tavix2");
+    EXPECT_EQ(FindProgramDataDir(bin), dir.Path() + "/share/tavix2/");
+    EXPECT_EQ(FindProgramDataDir(""), "");
 }

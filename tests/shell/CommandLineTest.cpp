@@ -35,6 +35,10 @@ TEST(CommandLine, ArgumentsChooseTheMode)
         {{"--convert", "a.c3d", "b", "c"}, Mode::BadOption, "", "", {}},
         {{"--frobnicate"}, Mode::BadOption, "", "", {}},
         {{"--help"}, Mode::Help, "", "", {}},
+        {{"--open", "walk 1, left.c3d"}, Mode::Ui, "", "", {"walk 1, left.c3d"}},
+        {{"--open", "a,b.c3d", "", "-x.c3d", "--convert", "c d.c3d"},
+         Mode::Ui, "", "", {"a,b.c3d", "-x.c3d", "--convert", "c d.c3d"}},
+        {{"--open"}, Mode::Ui, "", "", {}},
         {{"--", "-odd.c3d"}, Mode::Ui, "", "", {"-odd.c3d"}},
         {{"-"}, Mode::Ui, "", "", {"-"}},
     };

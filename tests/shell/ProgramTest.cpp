@@ -51,6 +51,7 @@ TEST(Program, OptionsAreCheckedBeforeAnythingRuns)
     const CProgramRun help = RunProgram(ProgramPath(), {"--help"});
     EXPECT_EQ(help.m_nStatus, 0);
     EXPECT_TRUE(Contains(help.m_strStdout, "tavix2 --convert DATA OUTPUT"));
+    EXPECT_TRUE(Contains(help.m_strStdout, "tavix2 --open FILE..."));
     const CProgramRun bad = RunProgram(ProgramPath(), {"--convert", "only-one"});
     EXPECT_EQ(bad.m_nStatus, 2);
     EXPECT_TRUE(Contains(bad.m_strStderr, "usage: tavix2")) << bad.m_strStderr;

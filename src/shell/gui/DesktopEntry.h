@@ -7,7 +7,7 @@
 #include <vector>
 
 // The desktop program: the main window with filesToOpen opened (the program ends when
-// one of them does not open). Returns the exit status.
+// none of them opens). Returns the exit status.
 int RunDesktop(int argc, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds);
 
 // Message boxes without a main window, for conversion mode; null when no display can

@@ -1,5 +1,8 @@
 #include "shell/gui/Help.h"
 
+#include "platform/UserDirs.h"
+#include "shell/gui/WxText.h"
+
 #include "shell/gui/TestHook.h"
 
 #include <wx/filename.h>
@@ -15,9 +18,10 @@ std::unique_ptr<wxHtmlHelpController>& Controller()
     return controller;
 }
 
+// Beside the installed program, or in the build tree's copy.
 wxString HelpBookPath()
 {
-    return wxString::FromUTF8(TAVIX2_RES_DIR) + "/help/tavix2.hhp";
+    return PathFromBytes(GetProgramDataDir() + "help/tavix2.hhp");
 }
 
 wxHtmlHelpController& GetController()

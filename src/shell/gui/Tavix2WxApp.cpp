@@ -54,12 +54,14 @@ bool CTavix2WxApp::OnInit()
     m_commands = std::make_unique<CAppCommands>(*this, *m_pFrame);
     m_pFrame->RefreshRecentMenus();
 
-    for (const std::string& file : m_filesToOpen) {
-        if (!OpenFile(file)) {
-            m_bStartFileFailed = true;
-            m_pFrame->Destroy();
-            return false;
-        }
+    // Files named at start that do not open end the program, unless another one opened.
+    bool opened = m_filesToOpen.empty();
+    for (const std::string& file : m_filesToOpen)
+        opened = OpenFile(file) || opened;
+    if (!opened) {
+        m_bStartFileFailed = true;
+        m_pFrame->Destroy();
+        return false;
     }
     m_pFrame->ShowWithPlacement(kSwShowNormal);
     m_pFrame->SetTitle("Kestrova Tavix2");
