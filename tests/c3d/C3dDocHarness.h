@@ -2,6 +2,7 @@
 #include "c3d/C3dDoc.h"
 #include "shell/Tavix2App.h"
 #include "support/C3dFixture.h"
+#include "support/Golden.h"
 #include "support/ScriptedUi.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
@@ -153,19 +154,10 @@ inline CC3dFixture CountingTrial(uint16_t firstFrame = 1, uint32_t frames = 20, 
 }
 
 // Compares an export with its golden file byte for byte, the source path written as
-// @SOURCE@. With TAVIX2_UPDATE_GOLDEN=1 the golden file is rewritten instead (review
-// the difference before committing it).
+// @SOURCE@ (see support/Golden.h for TAVIX2_UPDATE_GOLDEN).
 inline void ExpectGolden(std::string text, const std::string& sourcePath, const std::string& goldenName)
 {
     for (std::size_t at; (at = text.find(sourcePath)) != std::string::npos;)
         text.replace(at, sourcePath.size(), "@SOURCE@");
-    const std::string golden = SourceDir() + "/tests/c3d/golden/" + goldenName;
-    const char* update = std::getenv("TAVIX2_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(golden, std::ios::binary | std::ios::trunc) << text;
-        return;
-    }
-    const std::string expected = ReadWholeFile(golden);
-    ASSERT_FALSE(expected.empty()) << "missing golden file " << golden;
-    EXPECT_EQ(text, expected) << "export differs from " << golden;
+    ExpectGoldenBytes(text, SourceDir() + "/tests/c3d/golden/" + goldenName);
 }

@@ -75,14 +75,14 @@ std::string AfterSourcePath(const std::string& dst)
 
 // The committed example holds the trial WalkExample builds (compared as exported, so a
 // change in how the builder lays out bytes does not matter). TAVIX2_UPDATE_GOLDEN=1
-// writes the example anew.
+// writes the example anew (and fails, see support/Golden.h).
 TEST(EndToEndTest, BundledExampleIsTheFixtureBuildersTrial)
 {
     const std::string path = SourceDir() + kExamplePath;
-    const char* update = std::getenv("TAVIX2_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
+    if (GoldenUpdateRequested()) {
         fs::create_directories(fs::path(path).parent_path());
         ASSERT_TRUE(WalkExample().Write(path));
+        ReportGoldenRewritten(path);
     }
     CC3dDocHarness h;
     auto built = h.Open(WalkExample(), "built.c3d");

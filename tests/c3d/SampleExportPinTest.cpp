@@ -123,8 +123,7 @@ TEST(SampleExportPinTest, EverySampleUnderEveryGridGivesThePinnedBytes)
 {
     const std::vector<std::string> files = SampleC3dFiles();
     ASSERT_GE(files.size(), 18u) << "the sample files must be present";
-    const char* update = std::getenv("TAVIX2_UPDATE_GOLDEN");
-    const bool rewrite = update && std::string(update) == "1";
+    const bool rewrite = GoldenUpdateRequested();
     const std::map<std::string, std::string> pins = rewrite ? std::map<std::string, std::string>() : ReadPins();
     ASSERT_TRUE(rewrite || !pins.empty()) << "missing " << PinFile();
     std::string written = "# <sample> <grid> <bytes> <FNV-1a 64 of the bytes, source path as @SOURCE@>\r\n";
@@ -143,8 +142,10 @@ TEST(SampleExportPinTest, EverySampleUnderEveryGridGivesThePinnedBytes)
             }
         }
     }
-    if (rewrite)
+    if (rewrite) {
         WriteFileBytes(PinFile(), written);
+        ReportGoldenRewritten(PinFile());
+    }
 }
 
 }  // namespace
