@@ -1,5 +1,6 @@
 #include "base/NumberFormat.h"
 #include "support/DecimalCommaLocale.h"
+#include "support/FixedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,75 @@ TEST(NumberFormat, FixedMatchesPrintf)
             }
         }
     }
+}
+
+struct FixedHandCase {
+    double value;
+    int precision;
+    const char* expected;  // nullptr: compared with snprintf only (too long to spell)
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+const FixedHandCase kFixedHandCases[] = {
+    {0.125, 2, "0.12"},  // exact ties go to the even digit
+    {0.375, 2, "0.38"},
+    {0.0625, 3, "0.062"},
+    {0.1875, 3, "0.188"},
+    {2.5, 0, "2"},
+    {3.5, 0, "4"},
+    {-2.5, 0, "-2"},
+    {0.5, 0, "0"},
+    {1.005, 2, "1.00"},  // just below the tie in binary
+    {2.675, 2, "2.67"},
+    {1000.0005, 3, "1000.000"},
+    {9.9995, 3, "9.999"},
+    {4503599627370495.5, 0, "4503599627370496"},  // the last tie below 2^52
+    {4503599627370497.0, 1, "4503599627370497.0"},
+    {-0.0004, 3, "-0.000"},
+    {-0.0, 0, "-0"},
+    {-0.0, 3, "-0.000"},
+    {1e22, 0, "10000000000000000000000"},
+    {1e23, 0, "99999999999999991611392"},
+    {5e-324, 3, "0.000"},
+    {5e-324, 255, nullptr},
+    {0.1, 17, "0.10000000000000001"},
+    {0.1, 30, "0.100000000000000005551115123126"},
+    {0.1, 255, nullptr},
+    {std::numeric_limits<double>::max(), 0, nullptr},
+    {-std::numeric_limits<double>::max(), 255, nullptr},
+    {kInf, 3, "inf"},
+    {-kInf, 0, "-inf"},
+    {kNan, 3, "nan"},
+    {-kNan, 2, "-nan"},
+};
+
+TEST(NumberFormat, FixedHandCases)
+{
+    for (const FixedHandCase& c : kFixedHandCases) {
+        const std::string ours = numfmt::Fixed(c.value, c.precision);
+        if (c.expected) {
+            EXPECT_EQ(ours, c.expected) << c.value << " at " << c.precision;
+        }
+        EXPECT_EQ(ours, Printf("%.*f", c.precision, c.value)) << c.value << " at " << c.precision;
+    }
+}
+
+// Every case is compared whole, padding included; the first mismatches are shown.
+TEST(NumberFormat, FixedMatchesSnprintfOnAMillionRandomCases)
+{
+    CFixedCaseSource source(0x7a51c0de);
+    int mismatches = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        const FixedCase c = source.Next();
+        const std::string ours = OursFixed(c);
+        const std::string libc = PrintfFixed(c);
+        if (ours != libc && ++mismatches <= 10)
+            ADD_FAILURE() << std::hexfloat << c.m_dValue << " %" << c.m_nWidth << '.' << c.m_nPrecision
+                          << "f: ours \"" << ours << "\", snprintf \"" << libc << '"';
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(NumberFormat, NanPrintsLikePrintf)

@@ -14,3 +14,17 @@ struct CProgramRun {
 // CTempConfig in force reaches the child.
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                        const std::string& workDir = {});
+
+// A run for measurements: wall time from start to exit, processor time (user and
+// system) and peak memory. The peak is at least the caller's own, so callers that
+// measure it keep themselves small.
+struct CTimedRun {
+    int m_nStatus = -1;
+    double m_dSeconds = 0.0;
+    double m_dCpuSeconds = 0.0;
+    long m_nPeakKb = 0;
+};
+
+// Runs argv[0] with the rest of argv as RunProgram does, its standard output into
+// stdoutPath and its error output dropped.
+CTimedRun RunTimed(const std::vector<std::string>& argv, const std::string& stdoutPath);
