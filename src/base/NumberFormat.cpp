@@ -1,7 +1,6 @@
 #include "base/NumberFormat.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -55,111 +54,9 @@ double OutOfRangeValue(std::string_view matched, const char* exponentMarks)
     return tiny ? 0.0 : HUGE_VAL;
 }
 
-// The fast path's decimals: whole part and decimals of a scaled value below 2^52 then
-// have at most 16 digits each.
-constexpr int kFastPrecision = 16;
-constexpr double kPow10[kFastPrecision + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-                                               1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-constexpr uint64_t kPowers[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
-    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
-    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
-    1000000000000000000ULL, 10000000000000000000ULL};
-constexpr std::size_t kBlankRun = 16;
-constexpr char kBlanks[kBlankRun + 1] = "                ";
-// Bytes past the field the fast path may write over: the sign, whole digits and decimals
-// (16 each, each store run up to 8 bytes long) and the point.
-constexpr std::size_t kFastSlack = 1 + 16 + 1 + 16 + 8;
+}  // namespace
 
-// magnitude x 10^precision rounded to a whole number, ties to even, on the exact binary
-// value as printf rounds it; false when the product is not below 2^52 (or not finite).
-// Below 2^52 the product y and 0.5 lie on y's ulp grid and y misses the exact product by
-// at most half an ulp, so only a fraction of exactly one half needs that error, which
-// fma gives exactly.
-bool ScaleToInteger(double magnitude, int precision, uint64_t& result)
-{
-    const double scale = kPow10[precision];
-    const double y = magnitude * scale;
-    if (!(y < 0x1p52))
-        return false;
-    const int64_t n = static_cast<int64_t>(y);
-    const double fraction = y - static_cast<double>(n);
-    bool up = fraction > 0.5;
-    if (fraction == 0.5) {
-        const double error = std::fma(magnitude, scale, -y);
-        up = error > 0.0 || (error == 0.0 && (n & 1) != 0);
-    }
-    result = static_cast<uint64_t>(n) + (up ? 1 : 0);
-    return true;
-}
-
-// Digits of n, at least one.
-int DigitCount(uint64_t n)
-{
-    n |= 1;  // crosses no power of ten
-    const int estimate = std::bit_width(n) * 1233 >> 12;  // bits x log10(2), low by at most one
-    return estimate + (n >= kPowers[estimate] ? 1 : 0);
-}
-
-// The eight digits of x (below 10^8) as ASCII, the first digit in the lowest byte:
-// x is split into two halves of four digits, each into two pairs, each into two digits,
-// every step working on all parts at once in their lanes of one 64-bit word.
-inline uint64_t EightDigits(uint32_t x)
-{
-    const uint64_t halves = (x / 10000) | (static_cast<uint64_t>(x % 10000) << 32);
-    const uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;  // / 100
-    const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;  // / 10
-    return (tens | ((pairs - tens * 10) << 8)) + 0x3030303030303030ULL;
-}
-
-// Writes the count (1 to 16) lowest digits of x, leading zeros included, in at most two
-// 8-byte stores; up to 8 bytes past them are overwritten. Returns the end of the digits.
-inline char* WriteDigits(char* out, uint64_t x, int count)
-{
-    if (count > 8) {
-        const uint64_t high = EightDigits(static_cast<uint32_t>(x / 100000000)) >> (8 * (16 - count));
-        std::memcpy(out, &high, 8);
-        out += count - 8;
-        count = 8;
-    }
-    const uint64_t low = EightDigits(static_cast<uint32_t>(x % 100000000)) >> (8 * (8 - count));
-    std::memcpy(out, &low, 8);
-    return out + count;
-}
-
-// magnitude (below 2^52) rounded to n / 10^precision, shown with the sign and the padding
-// of %W.Nf; buf needs kFastSlack bytes past the field.
-std::size_t WriteScaled(char* buf, double magnitude, uint64_t n, int precision, bool negative, std::size_t field)
-{
-    // n lies between floor(magnitude) x 10^precision and the next whole number's; it
-    // reaches the next one only when the rounding carries into the whole part.
-    uint64_t whole = static_cast<uint64_t>(static_cast<int64_t>(magnitude));
-    uint64_t decimals = n - whole * kPowers[precision];
-    if (decimals == kPowers[precision]) {
-        ++whole;
-        decimals = 0;
-    }
-    const int wholeDigits = DigitCount(whole);
-    const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(wholeDigits) +
-                               (precision > 0 ? static_cast<std::size_t>(precision) + 1 : 0);
-    const std::size_t pad = field > length ? field - length : 0;
-    if (pad <= kBlankRun)
-        std::memcpy(buf, kBlanks, kBlankRun);
-    else
-        std::memset(buf, ' ', pad);
-    char* text = buf + pad;
-    *text = '-';  // the first digit covers it when the value is not negative
-    text = WriteDigits(text + (negative ? 1 : 0), whole, wholeDigits);
-    if (precision > 0) {
-        *text = '.';
-        WriteDigits(text + 1, decimals, precision);
-    }
-    return pad + length;
-}
-
-// What std::to_chars gives: exact for every double and precision, but slower.
-std::size_t FormatFixedExact(char* buf, double value, int precision, int width)
+std::size_t detail::FormatFixedExact(char* buf, double value, int precision, int width)
 {
     precision = std::clamp(precision, 0, 255);
     std::size_t len = 0;
@@ -174,17 +71,15 @@ std::size_t FormatFixedExact(char* buf, double value, int precision, int width)
     return detail::PadLeft(buf, len, width);
 }
 
-}  // namespace
-
-std::size_t FormatFixed(char* buf, double value, int precision, int width)
+std::size_t detail::FormatWideInt(char* buf, uint64_t magnitude, bool negative, int width)
 {
-    const std::size_t field = static_cast<std::size_t>(std::max(width, 0));
-    uint64_t scaled = 0;
-    if (precision >= 0 && precision <= kFastPrecision && field <= kMaxChars - kFastSlack &&
-        ScaleToInteger(std::fabs(value), precision, scaled))
-        return WriteScaled(buf, std::fabs(value), scaled, precision, std::signbit(value), field);
-    return FormatFixedExact(buf, value, precision, width);
+    std::size_t len = 0;
+    if (negative)
+        buf[len++] = '-';
+    len = static_cast<std::size_t>(std::to_chars(buf + len, buf + kMaxChars, magnitude).ptr - buf);
+    return PadLeft(buf, len, width);
 }
+
 
 std::string Int(int64_t value, int width)
 {

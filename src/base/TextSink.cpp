@@ -1,7 +1,5 @@
 #include "base/TextSink.h"
 
-#include "base/NumberFormat.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -52,11 +50,6 @@ void CTextSink::WriteField(std::string_view text)
         }
     }
     Append(text.data() + start, text.size() - start);
-}
-
-void CTextSink::WriteFixed(double value, int precision, int width)
-{
-    Advance(numfmt::FormatFixed(Room(numfmt::kMaxChars), value, precision, width));
 }
 
 bool CTextSink::Flush()

@@ -42,7 +42,10 @@ public:
     {
         Advance(numfmt::FormatUInt(Room(numfmt::kMaxChars), value, width));
     }
-    void WriteFixed(double value, int precision, int width = 0);
+    void WriteFixed(double value, int precision, int width = 0)
+    {
+        Advance(numfmt::FormatFixed(Room(numfmt::kMaxChars), value, precision, width));
+    }
 
     // Pushes buffered bytes to the device; false once any write failed.
     bool Flush();

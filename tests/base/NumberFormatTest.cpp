@@ -32,7 +32,7 @@ TEST(NumberFormat, FixedMatchesPrintf)
                              -std::numeric_limits<double>::infinity()};
     for (double v : values) {
         for (int prec : {0, 1, 2, 3, 6, 8, 10, 17, 40, 255}) {
-            for (int width : {0, 1, 8, 14, 60}) {
+            for (int width : {0, 1, 8, 14, 17, 60, 680}) {
                 EXPECT_EQ(numfmt::Fixed(v, prec, width), Printf("%*.*f", width, prec, v))
                     << v << " prec " << prec << " width " << width;
             }
@@ -118,9 +118,10 @@ TEST(NumberFormat, NanPrintsLikePrintf)
 
 TEST(NumberFormat, IntegersMatchPrintf)
 {
-    const int64_t signedValues[] = {0, 7, -7, 65535, -65536, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};
-    const uint64_t unsignedValues[] = {0, 9, 65535, UINT32_MAX, UINT64_MAX};
-    for (int width : {0, 1, 5, 12, 25}) {
+    const int64_t signedValues[] = {0, 7, -7, 10, -99, 65535, -65536, 99999999, 100000000, INT32_MAX, INT32_MIN,
+                                    9999999999999999, -10000000000000000, INT64_MAX, INT64_MIN};
+    const uint64_t unsignedValues[] = {0, 9, 65535, UINT32_MAX, 9999999999999999, 10000000000000000, UINT64_MAX};
+    for (int width : {0, 1, 5, 12, 16, 17, 25, 680}) {
         for (int64_t v : signedValues)
             EXPECT_EQ(numfmt::Int(v, width), Printf("%*lld", width, static_cast<long long>(v))) << v;
         for (uint64_t v : unsignedValues)
