@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "base/NumberFormat.h"
+#include "platform/FileReplace.h"
 #include "platform/UserDirs.h"
 
 #include <cerrno>
@@ -32,23 +33,6 @@ public:
 private:
     int m_fd;
 };
-
-bool WriteAll(int fd, const std::string& text)
-{
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // A whole decimal number, optional sign; false for anything else or beyond 32 bits.
 bool ParseStoredInt(std::string_view text, int& value)
@@ -188,14 +172,5 @@ bool CSettingsStore::Save()
 
 bool CSettingsStore::WriteFile(const std::string& text) const
 {
-    std::string temp = m_strPath + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), m_strPath.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return ReplaceFile(m_strPath, text, 0644) == 0;
 }

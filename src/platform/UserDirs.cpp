@@ -31,6 +31,12 @@ std::string GetConfigHome()
     return dir.empty() ? HomeDir() + "/.config" : dir;
 }
 
+std::string GetDataHome()
+{
+    const std::string dir = AbsoluteEnv("XDG_DATA_HOME");
+    return dir.empty() ? HomeDir() + "/.local/share" : dir;
+}
+
 std::string GetFirstConfigDir()
 {
     const char* value = std::getenv("XDG_CONFIG_DIRS");
@@ -64,13 +70,19 @@ std::string GetMachineSettingsPath()
     return GetFirstConfigDir() + "/KSV/Tavix2/Tavix2.conf";
 }
 
-std::string GetProgramDir()
+std::string GetProgramPath()
 {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
+    return ec ? std::string() : exe.string();
+}
+
+std::string GetProgramDir()
+{
+    const std::string exe = GetProgramPath();
+    if (exe.empty())
         return {};
-    std::string dir = exe.parent_path().string();
+    std::string dir = std::filesystem::path(exe).parent_path().string();
     return dir.empty() || dir.back() == '/' ? dir : dir + "/";
 }
 

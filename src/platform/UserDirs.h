@@ -5,6 +5,8 @@
 
 // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config.
 std::string GetConfigHome();
+// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
+std::string GetDataHome();
 // The first absolute entry of $XDG_CONFIG_DIRS, else /etc/xdg.
 std::string GetFirstConfigDir();
 // The per-user directory KSV/Tavix2/ under the config home, ending in '/'; created
@@ -14,6 +16,8 @@ std::string GetUserDataDir();
 std::string GetUserSettingsPath();
 // The machine-wide settings file KSV/Tavix2/Tavix2.conf under the first config dir.
 std::string GetMachineSettingsPath();
+// The absolute path of the running program file; empty when unknown.
+std::string GetProgramPath();
 // The directory of the running program file, ending in '/'; empty when unknown.
 std::string GetProgramDir();
 

@@ -1,0 +1,36 @@
+#pragma once
+#include "bridge/ClassFactory.h"
+
+#include <sdbus-c++/IConnection.h>
+
+#include <chrono>
+#include <optional>
+
+// Serves com.ksv.TavixMsg on the session bus until the service has been idle for
+// idleSeconds (no instance for that long) or the bus goes away; returns the exit
+// status. Messages: "already running", or no connection to the bus, status 1.
+int ServeSessionBus(int idleSeconds);
+
+// The serving loop on one connection, all on this thread: our own poll on the bus's
+// descriptor, with the idle deadline as its time-out.
+class CBridgeServer {
+public:
+    explicit CBridgeServer(sdbus::IConnection& bus);
+
+    // Takes the bus name; false when another connection has it.
+    bool RequestName();
+    // Answers calls until the service ends; the exit status.
+    int Run(std::chrono::seconds idle);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void OnNameOwnerChanged(sdbus::Message& signal);
+    // Answers every call already received, destroying the instances that ended.
+    void AnswerQueued();
+    void WaitForBus(std::optional<Clock::time_point> deadline) const;
+
+    sdbus::IConnection& m_bus;
+    CClassFactory m_factory;
+    sdbus::Slot m_ownerMatch;
+};

@@ -1,0 +1,179 @@
+#include "BridgeHarness.h"
+
+#include "support/TempConfig.h"
+#include "support/TestPaths.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBusName = "com.ksv.TavixMsg";
+constexpr const char* kFactoryPath = "/com/ksv/TavixMsg/TXEXPORT";
+constexpr const char* kExportInterface = "com.ksv.TavixMsg.TXExport";
+
+constexpr const char* kStubScript =
+    "#!/bin/sh\n"
+    "dir=$(dirname \"$0\")\n"
+    "printf '%s\\0' \"$@\" > \"$dir/.argv.$$\" && mv \"$dir/.argv.$$\" \"$dir/argv.$$\"\n";
+
+std::vector<std::string> SplitAtNul(const std::string& bytes)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t nul; (nul = bytes.find('\0', start)) != std::string::npos; start = nul + 1)
+        parts.push_back(bytes.substr(start, nul - start));
+    return parts;
+}
+
+}  // namespace
+
+std::string StageDir()
+{
+    return TAVIXMSG_STAGE_DIR;
+}
+
+void SetStageTavix2(CStageTavix2 kind)
+{
+    const fs::path target = fs::path(StageDir()) / "tavix2";
+    for (const auto& entry : fs::directory_iterator(StageDir()))
+        if (entry.path().filename().string().find("argv.") != std::string::npos)
+            fs::remove(entry.path());
+    fs::remove(target);
+    switch (kind) {
+    case CStageTavix2::Stub:
+        WriteFileBytes(target, kStubScript);
+        fs::permissions(target, fs::perms(0755));
+        break;
+    case CStageTavix2::Real:
+        fs::create_symlink(ProgramPath(), target);
+        break;
+    case CStageTavix2::NotExecutable:
+        WriteFileBytes(target, kStubScript);
+        fs::permissions(target, fs::perms(0644));
+        break;
+    case CStageTavix2::Missing:
+        break;
+    }
+}
+
+std::vector<std::vector<std::string>> StubRecords()
+{
+    std::vector<std::vector<std::string>> records;
+    for (const auto& entry : fs::directory_iterator(StageDir()))
+        if (entry.path().filename().string().rfind("argv.", 0) == 0)
+            records.push_back(SplitAtNul(ReadFileBytes(entry.path())));
+    std::sort(records.begin(), records.end());
+    return records;
+}
+
+std::vector<std::vector<std::string>> WaitForStubRecords(std::size_t count)
+{
+    WaitUntil([&] { return StubRecords().size() >= count; });
+    return StubRecords();
+}
+
+CCallError ErrorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const sdbus::Error& e) {
+        return {e.getName(), e.getMessage()};
+    }
+    return {};
+}
+
+CClient::CClient() : m_bus(sdbus::createSessionBusConnection()) {}
+
+std::unique_ptr<sdbus::IProxy> CClient::Proxy(const std::string& path, const std::string& destination)
+{
+    return sdbus::createProxy(*m_bus, destination, path);
+}
+
+std::string CClient::CreateInstance()
+{
+    sdbus::ObjectPath path;
+    Proxy(kFactoryPath)->callMethod("CreateInstance").onInterface("com.ksv.TavixMsg.ClassFactory").storeResultsTo(path);
+    return path;
+}
+
+void CClient::Set(const std::string& path, const std::string& property, const std::string& value)
+{
+    Proxy(path)->setProperty(property).onInterface(kExportInterface).toValue(value);
+}
+
+std::string CClient::Get(const std::string& path, const std::string& property)
+{
+    return Proxy(path)->getProperty(property).onInterface(kExportInterface).get<std::string>();
+}
+
+void CClient::Export(const std::string& path)
+{
+    Proxy(path)->callMethod("Export").onInterface(kExportInterface);
+}
+
+void CClient::Release(const std::string& path)
+{
+    Proxy(path)->callMethod("Release").onInterface("com.ksv.TavixMsg.Instance");
+}
+
+std::string CClient::Introspect(const std::string& path)
+{
+    std::string xml;
+    Proxy(path)->callMethod("Introspect").onInterface("org.freedesktop.DBus.Introspectable").storeResultsTo(xml);
+    return xml;
+}
+
+bool CClient::ServiceRuns()
+{
+    bool has = false;
+    Proxy("/org/freedesktop/DBus", "org.freedesktop.DBus")
+        ->callMethod("NameHasOwner")
+        .onInterface("org.freedesktop.DBus")
+        .withArguments(std::string(kBusName))
+        .storeResultsTo(has);
+    return has;
+}
+
+uint32_t CClient::ServicePid()
+{
+    uint32_t pid = 0;
+    Proxy("/org/freedesktop/DBus", "org.freedesktop.DBus")
+        ->callMethod("GetConnectionUnixProcessID")
+        .onInterface("org.freedesktop.DBus")
+        .withArguments(std::string(kBusName))
+        .storeResultsTo(pid);
+    return pid;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+CScopedEnv::CScopedEnv(const char* name, const std::string& value) : m_strName(name)
+{
+    const char* old = std::getenv(name);
+    m_bHad = old != nullptr;
+    if (old)
+        m_strOld = old;
+    ::setenv(name, value.c_str(), 1);
+}
+
+CScopedEnv::~CScopedEnv()
+{
+    if (m_bHad)
+        ::setenv(m_strName.c_str(), m_strOld.c_str(), 1);
+    else
+        ::unsetenv(m_strName.c_str());
+}

@@ -1,0 +1,119 @@
+#include "BridgeHarness.h"
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct CNameCase {
+    const char* m_pszWhat;
+    std::string m_strData;
+    std::string m_strExport;
+};
+
+// Names a shell or a comma split would change; each must reach tavix2 as one argument.
+std::vector<CNameCase> NameCases(const std::string& dir)
+{
+    return {
+        {"blank", dir + "/walk 1.c3d", dir + "/out file.dst"},
+        {"comma", dir + "/walk,1.c3d", dir + "/a,b.dst"},
+        {"quotes", dir + "/say \"hi\".c3d", dir + "/it's.dst"},
+        {"command substitution", dir + "/$(touch " + dir + "/x).c3d", dir + "/`touch " + dir + "/x`.dst"},
+        {"semicolon", dir + "/a;touch " + dir + "/x.c3d", dir + "/b; rm -rf " + dir + ".dst"},
+        {"backslash", dir + "/back\\slash.c3d", dir + "/end\\.dst"},
+        {"newline", dir + "/two\nlines.c3d", dir + "/out\n.dst"},
+        {"e acute", dir + "/caf\xc3\xa9.c3d", dir + "/\xc3\xa9t\xc3\xa9.dst"},
+        {"option-like", "/d/--help", "/d/--version"},
+    };
+}
+
+}  // namespace
+
+TEST(BridgeExport, NamesReachTavix2VerbatimAsTheirOwnArguments)
+{
+    CTempDir dir;
+    CClient client;
+    const std::string path = client.CreateInstance();
+    for (const CNameCase& c : NameCases(dir.Path())) {
+        SCOPED_TRACE(c.m_pszWhat);
+        SetStageTavix2(CStageTavix2::Stub);
+        client.Set(path, "szDataFile", c.m_strData);
+        client.Set(path, "szExportFile", c.m_strExport);
+        EXPECT_EQ(client.Get(path, "szDataFile"), c.m_strData);
+        ASSERT_EQ(ErrorOf([&] { client.Export(path); }).m_strName, "");
+        const auto records = WaitForStubRecords(1);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0], (std::vector<std::string>{"--convert", c.m_strData, c.m_strExport}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x"))) << "no shell ran a name";
+    client.Release(path);
+}
+
+TEST(BridgeExport, EachExportStartsTavix2AgainWithTheSameNames)
+{
+    SetStageTavix2(CStageTavix2::Stub);
+    CClient client;
+    const std::string path = client.CreateInstance();
+    client.Set(path, "szDataFile", "/data/a.c3d");
+    client.Set(path, "szExportFile", "/data/b.dst");
+    client.Export(path);
+    client.Export(path);
+    const auto records = WaitForStubRecords(2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], records[1]);
+    EXPECT_EQ(client.Get(path, "szExportFile"), "/data/b.dst") << "the properties keep their values";
+}
+
+TEST(BridgeExport, RelativeOrEmptyNamesAreRefusedBeforeAnythingStarts)
+{
+    SetStageTavix2(CStageTavix2::Stub);
+    CClient client;
+    const std::string path = client.CreateInstance();
+    struct {
+        std::string m_strData, m_strExport, m_strNamed;
+    } cases[] = {
+        {"walk.c3d", "/tmp/walk.dst", "szDataFile"},
+        {"", "/tmp/walk.dst", "szDataFile"},
+        {"/tmp/walk.c3d", "walk.dst", "szExportFile"},
+        {"/tmp/walk.c3d", "", "szExportFile"},
+        {"", "", "szDataFile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_strData + " | " + c.m_strExport);
+        client.Set(path, "szDataFile", c.m_strData);
+        client.Set(path, "szExportFile", c.m_strExport);
+        const CCallError error = ErrorOf([&] { client.Export(path); });
+        EXPECT_EQ(error.m_strName, "org.freedesktop.DBus.Error.InvalidArgs");
+        EXPECT_NE(error.m_strMessage.find(c.m_strNamed), std::string::npos) << error.m_strMessage;
+    }
+    client.Set(path, "szDataFile", "/tmp/walk.c3d");
+    client.Set(path, "szExportFile", "/tmp/walk.dst");
+    client.Export(path);
+    EXPECT_EQ(WaitForStubRecords(1).size(), 1u) << "only the valid call started tavix2";
+}
+
+TEST(BridgeExport, AStartFailureIsReportedToTheClient)
+{
+    CClient client;
+    const std::string path = client.CreateInstance();
+    client.Set(path, "szDataFile", "/tmp/walk.c3d");
+    client.Set(path, "szExportFile", "/tmp/walk.dst");
+    const std::string program = std::filesystem::canonical(StageDir()).string() + "/tavix2";
+    const struct {
+        CStageTavix2 m_kind;
+        std::string m_strReason;
+    } cases[] = {
+        {CStageTavix2::Missing, "No such file or directory"},
+        {CStageTavix2::NotExecutable, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SetStageTavix2(c.m_kind);
+        const CCallError error = ErrorOf([&] { client.Export(path); });
+        EXPECT_EQ(error.m_strName, "com.ksv.TavixMsg.Error.StartFailed");
+        EXPECT_EQ(error.m_strMessage, "Could not start " + program + ": " + c.m_strReason);
+    }
+    EXPECT_TRUE(StubRecords().empty());
+}
