@@ -11,50 +11,59 @@
 
 namespace {
 
-// The members of introspection data, one line each, for the interfaces outside
-// org.freedesktop.DBus: "I", "I.Method(in)->(out)", "I.Property type access emits".
-std::set<std::string> Members(std::string xml)
+struct CTag {
+    std::string m_strName;
+    bool m_bOpens = false;   // <x ...> or <x .../>
+    bool m_bCloses = false;  // </x> or <x .../>
+    std::map<std::string, std::string> m_attributes;
+};
+
+// The element tags of XML text, comments left out.
+std::vector<CTag> Tags(const std::string& xml)
 {
-    xml = std::regex_replace(xml, std::regex("<!--[\\s\\S]*?-->"), "");
-    const std::regex tag("<(/?)([A-Za-z]+)([^>]*?)/?>");
+    const std::string text = std::regex_replace(xml, std::regex("<!--[\\s\\S]*?-->"), "");
+    const std::regex tag("<(/?)([A-Za-z]+)([^>]*?)(/?)>");
     const std::regex attribute("([a-z]+)=\"([^\"]*)\"");
-    std::set<std::string> members;
-    std::string iface, member, in, out, property;
-    std::map<std::string, std::string> propertyLine;
-    for (auto t = std::sregex_iterator(xml.begin(), xml.end(), tag); t != std::sregex_iterator(); ++t) {
+    std::vector<CTag> tags;
+    for (auto t = std::sregex_iterator(text.begin(), text.end(), tag); t != std::sregex_iterator(); ++t) {
+        CTag parsed{(*t)[2], (*t)[1] != "/", (*t)[1] == "/" || (*t)[4] == "/", {}};
         const std::string attrs = (*t)[3];
-        std::map<std::string, std::string> a;
-        for (auto m = std::sregex_iterator(attrs.begin(), attrs.end(), attribute); m != std::sregex_iterator(); ++m)
-            a[(*m)[1]] = (*m)[2];
-        const std::string name = (*t)[2];
-        const bool closing = (*t)[1] == "/";
-        const bool selfClosing = (*t).str().ends_with("/>");
-        if (name == "interface" && !closing) {
+        for (auto a = std::sregex_iterator(attrs.begin(), attrs.end(), attribute); a != std::sregex_iterator(); ++a)
+            parsed.m_attributes[(*a)[1]] = (*a)[2];
+        tags.push_back(std::move(parsed));
+    }
+    return tags;
+}
+
+// The members of introspection data, one line each, for the interfaces outside
+// org.freedesktop.DBus: "I", "I.Method(in)->(out)", "I.Property type access emits:E".
+std::set<std::string> Members(const std::string& xml)
+{
+    std::set<std::string> members;
+    std::string iface, member, in, out, emits;
+    for (CTag& tag : Tags(xml)) {
+        auto& a = tag.m_attributes;
+        if (tag.m_strName == "interface" && tag.m_bOpens) {
             iface = a["name"].rfind("org.freedesktop.DBus.", 0) == 0 ? "" : a["name"];
             if (!iface.empty())
                 members.insert(iface);
-        } else if (iface.empty()) {
             continue;
-        } else if ((name == "method" || name == "signal") && !closing) {
-            member = iface + "." + a["name"], in.clear(), out.clear();
-            if (selfClosing)
-                members.insert(member + "(" + in + ")->(" + out + ")");
-        } else if ((name == "method" || name == "signal") && closing) {
-            members.insert(member + "(" + in + ")->(" + out + ")");
-        } else if (name == "arg") {
-            (a["direction"] == "out" ? out : in) += a["type"];
-        } else if (name == "property" && !closing) {
-            property = iface + "." + a["name"] + " " + a["type"] + " " + a["access"];
-            propertyLine[property] = "";
-            if (selfClosing)
-                members.insert(property + " emits:true");
-        } else if (name == "annotation" && !property.empty() &&
-                   a["name"] == "org.freedesktop.DBus.Property.EmitsChangedSignal") {
-            propertyLine[property] = a["value"];
-        } else if (name == "property" && closing) {
-            members.insert(property + " emits:" + (propertyLine[property].empty() ? "true" : propertyLine[property]));
-            property.clear();
         }
+        if (iface.empty())
+            continue;
+        const bool isCall = tag.m_strName == "method" || tag.m_strName == "signal";
+        if (isCall && tag.m_bOpens)
+            member = iface + "." + a["name"], in.clear(), out.clear();
+        if (tag.m_strName == "property" && tag.m_bOpens)
+            member = iface + "." + a["name"] + " " + a["type"] + " " + a["access"], emits = "true";
+        if (tag.m_strName == "arg")
+            (a["direction"] == "out" ? out : in) += a["type"];
+        if (tag.m_strName == "annotation" && a["name"] == "org.freedesktop.DBus.Property.EmitsChangedSignal")
+            emits = a["value"];
+        if (isCall && tag.m_bCloses)
+            members.insert(member + "(" + in + ")->(" + out + ")");
+        if (tag.m_strName == "property" && tag.m_bCloses)
+            members.insert(member + " emits:" + emits);
     }
     return members;
 }
