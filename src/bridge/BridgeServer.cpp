@@ -79,12 +79,12 @@ int CBridgeServer::Run(std::chrono::seconds idle)
     bool nameReleased = false;
     try {
         for (;;) {
-            AnswerQueued();
+            const bool ended = AnswerQueued();
             if (m_factory.InstanceCount() > 0)
                 deadline.reset();
             else if (nameReleased)
                 return 0;
-            else if (!deadline)
+            else if (ended || !deadline)
                 deadline = Clock::now() + idle;
             if (!nameReleased && deadline && Clock::now() >= *deadline) {
                 // New clients start a new process from here on; calls already
@@ -100,11 +100,12 @@ int CBridgeServer::Run(std::chrono::seconds idle)
     }
 }
 
-void CBridgeServer::AnswerQueued()
+bool CBridgeServer::AnswerQueued()
 {
+    bool ended = false;
     while (m_bus.processPendingRequest())
-        m_factory.EndFinished();
-    m_factory.EndFinished();
+        ended = m_factory.EndFinished() || ended;
+    return m_factory.EndFinished() || ended;
 }
 
 void CBridgeServer::WaitForBus(std::optional<Clock::time_point> deadline) const

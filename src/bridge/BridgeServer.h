@@ -26,8 +26,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void OnNameOwnerChanged(sdbus::Message& signal);
-    // Answers every call already received, destroying the instances that ended.
-    void AnswerQueued();
+    // Answers every call already received, destroying the instances that ended; true
+    // when one was destroyed.
+    bool AnswerQueued();
     void WaitForBus(std::optional<Clock::time_point> deadline) const;
 
     sdbus::IConnection& m_bus;

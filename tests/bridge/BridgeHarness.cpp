@@ -4,7 +4,6 @@
 #include "support/TestPaths.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -101,6 +100,14 @@ std::string CClient::CreateInstance()
     return path;
 }
 
+std::string CClient::CreateInstanceFor(const std::string& dataFile, const std::string& exportFile)
+{
+    std::string path = CreateInstance();
+    Set(path, "szDataFile", dataFile);
+    Set(path, "szExportFile", exportFile);
+    return path;
+}
+
 void CClient::Set(const std::string& path, const std::string& property, const std::string& value)
 {
     Proxy(path)->setProperty(property).onInterface(kExportInterface).toValue(value);
@@ -128,26 +135,26 @@ std::string CClient::Introspect(const std::string& path)
     return xml;
 }
 
-bool CClient::ServiceRuns()
+template <typename Answer>
+Answer CClient::AskBusDriver(const char* method)
 {
-    bool has = false;
+    Answer answer{};
     Proxy("/org/freedesktop/DBus", "org.freedesktop.DBus")
-        ->callMethod("NameHasOwner")
+        ->callMethod(method)
         .onInterface("org.freedesktop.DBus")
         .withArguments(std::string(kBusName))
-        .storeResultsTo(has);
-    return has;
+        .storeResultsTo(answer);
+    return answer;
+}
+
+bool CClient::ServiceRuns()
+{
+    return AskBusDriver<bool>("NameHasOwner");
 }
 
 uint32_t CClient::ServicePid()
 {
-    uint32_t pid = 0;
-    Proxy("/org/freedesktop/DBus", "org.freedesktop.DBus")
-        ->callMethod("GetConnectionUnixProcessID")
-        .onInterface("org.freedesktop.DBus")
-        .withArguments(std::string(kBusName))
-        .storeResultsTo(pid);
-    return pid;
+    return AskBusDriver<uint32_t>("GetConnectionUnixProcessID");
 }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
@@ -159,21 +166,4 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
-}
-
-CScopedEnv::CScopedEnv(const char* name, const std::string& value) : m_strName(name)
-{
-    const char* old = std::getenv(name);
-    m_bHad = old != nullptr;
-    if (old)
-        m_strOld = old;
-    ::setenv(name, value.c_str(), 1);
-}
-
-CScopedEnv::~CScopedEnv()
-{
-    if (m_bHad)
-        ::setenv(m_strName.c_str(), m_strOld.c_str(), 1);
-    else
-        ::unsetenv(m_strName.c_str());
 }

@@ -40,6 +40,8 @@ public:
     CClient();
 
     std::string CreateInstance();
+    // A new instance with both names set.
+    std::string CreateInstanceFor(const std::string& dataFile, const std::string& exportFile);
     void Set(const std::string& path, const std::string& property, const std::string& value);
     std::string Get(const std::string& path, const std::string& property);
     void Export(const std::string& path);
@@ -56,23 +58,12 @@ public:
     void Close() { m_bus.reset(); }
 
 private:
+    template <typename Answer>
+    Answer AskBusDriver(const char* method);
+
     std::unique_ptr<sdbus::IConnection> m_bus;
 };
 
 // Polls condition every 20 ms until it holds or the time is up; its last answer.
 bool WaitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds limit = std::chrono::seconds(20));
-
-// Sets an environment variable for the lifetime of the object.
-class CScopedEnv {
-public:
-    CScopedEnv(const char* name, const std::string& value);
-    ~CScopedEnv();
-    CScopedEnv(const CScopedEnv&) = delete;
-    CScopedEnv& operator=(const CScopedEnv&) = delete;
-
-private:
-    std::string m_strName;
-    std::string m_strOld;
-    bool m_bHad;
-};

@@ -22,10 +22,8 @@ TEST(BridgeEndToEnd, ExportWritesWhatADirectConversionWrites)
 
     SetStageTavix2(CStageTavix2::Real);
     CClient client;
-    const std::string path = client.CreateInstance();
     const std::string output = dir + "/out file.dst";
-    client.Set(path, "szDataFile", data);
-    client.Set(path, "szExportFile", output);
+    const std::string path = client.CreateInstanceFor(data, output);
     client.Export(path);
     EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(output) == expected; }, std::chrono::seconds(60)))
         << "wrote " << ReadFileBytes(output).size() << " of " << expected.size() << " bytes";

@@ -56,9 +56,7 @@ TEST(BridgeExport, EachExportStartsTavix2AgainWithTheSameNames)
 {
     SetStageTavix2(CStageTavix2::Stub);
     CClient client;
-    const std::string path = client.CreateInstance();
-    client.Set(path, "szDataFile", "/data/a.c3d");
-    client.Set(path, "szExportFile", "/data/b.dst");
+    const std::string path = client.CreateInstanceFor("/data/a.c3d", "/data/b.dst");
     client.Export(path);
     client.Export(path);
     const auto records = WaitForStubRecords(2);
@@ -98,9 +96,7 @@ TEST(BridgeExport, RelativeOrEmptyNamesAreRefusedBeforeAnythingStarts)
 TEST(BridgeExport, AStartFailureIsReportedToTheClient)
 {
     CClient client;
-    const std::string path = client.CreateInstance();
-    client.Set(path, "szDataFile", "/tmp/walk.c3d");
-    client.Set(path, "szExportFile", "/tmp/walk.dst");
+    const std::string path = client.CreateInstanceFor("/tmp/walk.c3d", "/tmp/walk.dst");
     const std::string program = std::filesystem::canonical(StageDir()).string() + "/tavix2";
     const struct {
         CStageTavix2 m_kind;

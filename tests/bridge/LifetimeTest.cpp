@@ -107,9 +107,7 @@ TEST(BridgeLifetime, ExportsLeaveNoChildProcessBehind)
 {
     SetStageTavix2(CStageTavix2::Stub);
     CClient client;
-    const std::string path = client.CreateInstance();
-    client.Set(path, "szDataFile", "/a.c3d");
-    client.Set(path, "szExportFile", "/a.dst");
+    const std::string path = client.CreateInstanceFor("/a.c3d", "/a.dst");
     for (int i = 0; i < 3; ++i)
         client.Export(path);
     EXPECT_EQ(WaitForStubRecords(3).size(), 3u);

@@ -1,6 +1,7 @@
 #include "BridgeHarness.h"
 
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
@@ -66,6 +67,12 @@ TEST(BridgeRegistration, ByHandWithoutADisplayRegistersAndTheBusStartsIt)
     EXPECT_EQ(query.m_nStatus, 0) << query.m_strStderr;
     EXPECT_EQ(query.m_strStdout, "s \"TXEXPORT\"\n");
     EXPECT_TRUE(WaitUntil([&] { return !ProgramRuns(program); })) << "the service ends with its bus";
+
+    CScopedEnv notADirectory("XDG_DATA_HOME", file);
+    const CProgramRun failed = RunProgram(program, {});
+    EXPECT_EQ(failed.m_nStatus, 1);
+    EXPECT_EQ(failed.m_strStderr, "tavixmsg: cannot write " + file +
+                                      "/dbus-1/services/com.ksv.TavixMsg.service: Not a directory\n");
 }
 
 TEST(BridgeRegistration, TheInstalledServiceNamesTheInstalledProgram)

@@ -36,9 +36,10 @@ int RunTavixMsgWindow(char* argv0)
     }
     if (!started)
         return 0;
-    if (wxTheApp->CallOnInit())
+    if (wxTheApp->CallOnInit()) {
         wxTheApp->OnRun();
-    wxTheApp->OnExit();
+        wxTheApp->OnExit();
+    }
     wxEntryCleanup();
     return 0;
 }

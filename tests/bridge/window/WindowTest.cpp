@@ -4,6 +4,7 @@
 #include "bridge/gui/MainFrame.h"
 
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
@@ -133,29 +134,23 @@ TEST(BridgeWindow, TheWindowOffersOnlyExitAndAbout)
 TEST(BridgeWindow, TheShippedProgramRegistersAndShowsItsWindow)
 {
     CTempDir data;
-    const std::string dataEnv = "XDG_DATA_HOME=" + data.Path();
-    std::vector<std::string> env{dataEnv};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("XDG_DATA_HOME=", 0) != 0)
-            env.push_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(TAVIXMSG_PROGRAM), nullptr};
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, TAVIXMSG_PROGRAM, nullptr, nullptr, argv, envp.data()), 0);
+    {
+        CScopedEnv dataHome("XDG_DATA_HOME", data.Path());
+        char* argv[] = {const_cast<char*>(TAVIXMSG_PROGRAM), nullptr};
+        ASSERT_EQ(posix_spawn(&pid, TAVIXMSG_PROGRAM, nullptr, nullptr, argv, environ), 0);
+    }
 
     const char* displayEnv = std::getenv("DISPLAY");
     const std::string display = displayEnv ? displayEnv : "";
     bool shown = false;
     for (int i = 0; i < 500 && !shown; ++i) {
         const CProgramRun tree = RunProgram(XWININFO, {"-display", display, "-root", "-tree"});
-        shown = tree.m_strStdout.find("\"TavixMsg\"") != std::string::npos;
+        shown = tree.m_strStdout.find("\"TavixMsg\": (\"tavixmsg\"") != std::string::npos;
         if (!shown)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_TRUE(shown) << "a window titled TavixMsg appeared";
+    EXPECT_TRUE(shown) << "a window of tavixmsg titled TavixMsg appeared";
     EXPECT_NE(ReadFileBytes(data.File("dbus-1/services/com.ksv.TavixMsg.service")).find("Exec="), std::string::npos);
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
