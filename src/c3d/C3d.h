@@ -6,12 +6,16 @@
 #include "c3d/Video.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 class CTavix2App;
 class CByteReader;
+class CLowForceMask;
 struct C3dFrameLayout;
+struct PlateGeometry;
+struct SampleColumn;
 
 // Reads one C3D file completely into memory: header, parameter section, header
 // events and every frame of point and analog samples. Files of Intel, DEC and MIPS
@@ -48,14 +52,61 @@ public:
     float GetAnalogZeroOffset(int channel) const;
     static std::string FormatParamValue(const CParam* param, int index, int decimals);
 
-    // FORCE_PLATFORM:USED, clamped to 0 .. 32767.
+    // FORCE_PLATFORM:USED, clamped to 0 .. 255: ORIGIN and CORNERS hold the count in
+    // one dimension byte.
     int GetForcePlateCount() const;
+    // Element plate of FORCE_PLATFORM:TYPE by the parameter's own type (a real
+    // truncated, a string read as a number), or 0 when there is none.
+    int GetForcePlateType(int plate) const;
     // Channel (from 0) of a platform's component, or -1. The number comes from the
     // file and may name no channel of it: such a channel reads as all zeros.
     int GetForcePlateChannel(int plate, int component) const;
     float GetForcePlateOrigin(int plate, int axis) const;
     // True when channel is one of the file's channels.
     bool IsAnalogChannel(int channel) const;
+    // Analog samples per channel in the whole file: frames x samples per frame.
+    uint64_t GetAnalogSampleCount() const;
+    // Metres per POINT:UNITS unit ("mm", "cm", "ft", "feet", "in", "inch"), else 1.
+    float GetPointUnitFactor() const;
+
+    // Force-plate outputs of a TYPE 2 or TYPE 3 platform (from 0), one value per analog
+    // sample of the file in buffer order; out holds GetAnalogSampleCount() values and
+    // keeps 0 wherever the platform's channels or parameters give none.
+    void CalcType2Fx(int plate, std::span<float> out) const;
+    void CalcType2Fy(int plate, std::span<float> out) const;
+    void CalcType2Fz(int plate, std::span<float> out) const;
+    void CalcType2CopX(int plate, std::span<float> out) const;
+    void CalcType2CopY(int plate, std::span<float> out) const;
+    void CalcType2Tz(int plate, std::span<float> out) const;
+    void CalcType3Fx(int plate, std::span<float> out) const;
+    void CalcType3Fy(int plate, std::span<float> out) const;
+    void CalcType3Fz(int plate, std::span<float> out) const;
+    void CalcType3CopX(int plate, std::span<float> out) const;
+    void CalcType3CopY(int plate, std::span<float> out) const;
+    void CalcType3Tz(int plate, std::span<float> out) const;
+    // Centre of pressure in the platform's own axes, masked by the low-force mask.
+    void CalcType2RawCopX(int plate, std::span<float> out) const;
+    void CalcType2RawCopY(int plate, std::span<float> out) const;
+    void CalcType3RawCopX(int plate, std::span<float> out) const;
+    void CalcType3RawCopY(int plate, std::span<float> out) const;
+
+    // Plate centre and angle A (edge 1-2 against X) or B (edge 2-3 against Y) in
+    // degrees from CORNERS; false, outputs untouched, when a corner X or Y is missing.
+    bool GetPlateGeometryA(int plate, float& cx, float& cy, float& angle) const;
+    bool GetPlateGeometryB(int plate, float& cx, float& cy, float& angle) const;
+    // +1 or -1 by the corners' order along axis 0 (X) or 1 (Y); 0 when a corner X or Y
+    // is missing; +1 without numeric CORNERS and for any other axis.
+    int GetPlateAxisSign(int plate, int axis) const;
+    // Centre, angles and axis signs together; centre (0, 0) and no rotation when the
+    // corners cannot be read.
+    PlateGeometry GetPlateGeometry(int plate) const;
+    // The channel's samples scaled: (raw - baseline) x general scale x channel scale,
+    // baseline the ZERO range (first .. second - 1, 0-based) with useZero, else OFFSET.
+    // A channel the file does not hold gives an empty column, which reads as zeros.
+    SampleColumn GetScaledChannel(int channel, bool useZero) const;
+    // The low-force masks on the vertical force of a TYPE 2 or TYPE 3 platform.
+    CLowForceMask MaskLowForce(int plate) const;
+    CLowForceMask MaskLowForceType3(int plate) const;
 
     static float ConvertDecFloat(const uint8_t* bytes);
     static float ConvertMipsFloat(const uint8_t* bytes);
@@ -107,6 +158,8 @@ private:
     void FreeData();
     void Report(const std::string& what) const;
     const CVideo* PointAt(int point, int frame) const;
+    bool GetZeroRange(int64_t& first, int64_t& second) const;
+    double MeanOfSamples(int channel, int64_t first, int64_t count) const;
     int16_t GetW(int point, int frame) const;
 
     CTavix2App& m_app;

@@ -111,27 +111,47 @@ bool CC3d::IsAnalogChannel(int channel) const
     return channel >= 0 && channel < static_cast<int>(m_analog.size());
 }
 
+uint64_t CC3d::GetAnalogSampleCount() const
+{
+    return uint64_t{GetFrameCount()} * m_nAnalogSamples;
+}
+
+// The two elements of FORCE_PLATFORM:ZERO as whole numbers; false unless both exist.
+bool CC3d::GetZeroRange(int64_t& first, int64_t& second) const
+{
+    const CParam* zero = GetParam("FORCE_PLATFORM", "ZERO");
+    const std::string a = FormatParamValue(zero, 0, 0);
+    const std::string b = FormatParamValue(zero, 1, 0);
+    if (a.empty() || b.empty())
+        return false;
+    first = numfmt::ParseInt(a);
+    second = numfmt::ParseInt(b);
+    return true;
+}
+
+// Mean of count raw samples from first on, summed in double; the caller checks the range.
+double CC3d::MeanOfSamples(int channel, int64_t first, int64_t count) const
+{
+    const CSampleBuffer& samples = m_analog[channel].m_pSamples;
+    double sum = 0.0;
+    for (int64_t i = first; i < first + count; ++i)
+        sum += samples.At(static_cast<size_t>(i));
+    return sum / static_cast<double>(count);
+}
+
 // FORCE_PLATFORM:ZERO holds 1-based sample numbers, both ends included.
 float CC3d::GetAnalogZeroOffset(int channel) const
 {
     const float offset = GetAnalogOffset(channel);
-    const CParam* zero = GetParam("FORCE_PLATFORM", "ZERO");
-    if (!zero || !IsAnalogChannel(channel))
+    int64_t a = 0, b = 0;
+    if (!IsAnalogChannel(channel) || !GetZeroRange(a, b))
         return offset;
-    const std::string first = FormatParamValue(zero, 0, 0);
-    const std::string last = FormatParamValue(zero, 1, 0);
-    if (first.empty() || last.empty())
+    --a;
+    --b;
+    const int64_t n = static_cast<int64_t>(std::min<uint64_t>(GetAnalogSampleCount(), m_analog[channel].m_pSamples.Size()));
+    if (!(a < b && a >= 0 && b < n))
         return offset;
-    const int64_t a = int64_t{numfmt::ParseInt(first)} - 1;
-    const int64_t b = int64_t{numfmt::ParseInt(last)} - 1;
-    const CSampleBuffer& samples = m_analog[channel].m_pSamples;
-    const int64_t n = int64_t{GetFrameCount()} * m_nAnalogSamples;
-    if (!(a < b && a >= 0 && b < n && b < static_cast<int64_t>(samples.Size())))
-        return offset;
-    double sum = 0.0;
-    for (int64_t i = a; i <= b; ++i)
-        sum += samples.At(static_cast<size_t>(i));
-    return static_cast<float>(sum / static_cast<double>(b - a + 1));
+    return static_cast<float>(MeanOfSamples(channel, a, b - a + 1));
 }
 
 std::string CC3d::FormatParamValue(const CParam* param, int index, int decimals)

@@ -174,11 +174,7 @@ std::array<HeaderItem, 10> CC3dDoc::HeaderItems() const
 
 SampleColumn CC3dDoc::AnalogColumn(int channel, bool scaled, int decimals) const
 {
-    const CSampleBuffer& buffer = m_reader.m_analog[static_cast<std::size_t>(channel)].m_pSamples;
-    SampleColumn column;
-    column.m_pInts = buffer.IsInt() ? buffer.Ints() : nullptr;
-    column.m_pReals = buffer.IsInt() ? nullptr : buffer.Reals();
-    column.m_nSize = buffer.Size();
+    SampleColumn column = RawColumn(m_reader.m_analog[static_cast<std::size_t>(channel)].m_pSamples);
     column.m_nDecimals = decimals;
     if (scaled) {
         column.m_dFactor = ChannelFactor(m_reader.GetGeneralScale(), m_reader.GetAnalogScale(channel));

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kMaxPlates = 32767;
+// ORIGIN and CORNERS count their platforms in one dimension byte.
+constexpr int kMaxPlates = 255;
 
 bool IsNumeric(const CParam& p)
 {
@@ -28,6 +29,16 @@ int CC3d::GetForcePlateCount() const
     else if (IsNumeric(*used))
         count = used->HasCell(0) ? safemath::TruncToInt64(used->GetSignedValue(0)) : 0;
     return static_cast<int>(std::clamp<int64_t>(count, 0, kMaxPlates));
+}
+
+int CC3d::GetForcePlateType(int plate) const
+{
+    const CParam* types = GetParam("FORCE_PLATFORM", "TYPE");
+    if (!types || plate < 0)
+        return 0;
+    if (types->m_nType == -1)
+        return static_cast<size_t>(plate) < types->m_arrStrings.size() ? numfmt::ParseInt(types->m_arrStrings[plate]) : 0;
+    return types->HasCell(plate) ? safemath::TruncToInt32(types->GetSignedValue(plate)) : 0;
 }
 
 // Platforms lie one after another in CHANNEL: six entries for TYPE 1, 2 and 4, eight

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/TextSink.h"
+#include "export/SampleBuffer.h"
 
 #include <cstdint>
 
@@ -20,6 +21,10 @@ struct SampleColumn {
         return (sample - m_dOffset) * m_dFactor;
     }
 
+    // The same, with 0 beyond the end: an empty column stands for a channel the file
+    // does not hold.
+    double ValueOrZero(uint64_t i) const { return i < m_nSize ? Value(i) : 0.0; }
+
     // Raw words written with no decimals are whole numbers: they skip the float path.
     bool IsRawInts() const { return m_pInts && m_nDecimals == 0 && m_dOffset == 0.0 && m_dFactor == 1.0; }
 
@@ -32,6 +37,16 @@ struct SampleColumn {
             sink.WriteFixed(Value(i), m_nDecimals, width);
     }
 };
+
+// A buffer's raw samples as an unscaled column.
+inline SampleColumn RawColumn(const CSampleBuffer& buffer)
+{
+    SampleColumn column;
+    column.m_pInts = buffer.IsInt() ? buffer.Ints() : nullptr;
+    column.m_pReals = buffer.IsInt() ? nullptr : buffer.Reals();
+    column.m_nSize = buffer.Size();
+    return column;
+}
 
 // The factor of a scaled channel: general scale times channel scale, rounded to single
 // precision as the stored files have always had it.

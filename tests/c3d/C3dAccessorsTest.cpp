@@ -219,9 +219,11 @@ TEST(C3dAccessors, PlateOriginAndCount)
         [](CC3dFixture& f) { f.AddReals(3, "USED", {}, {std::nanf("")}); },
         [](CC3dFixture& f) { f.AddRaw(3, "USED", 3, {}, {1, 0, 0}); },
         [](CC3dFixture&) {},
+        [](CC3dFixture& f) { f.AddWords(3, "USED", {}, {255}); },
+        [](CC3dFixture& f) { f.AddWords(3, "USED", {}, {256}); },  // one dimension byte counts the plates
     };
-    const int expected[] = {0, 32767, 0, 0, 0};
-    for (size_t i = 0; i < 5; ++i) {
+    const int expected[] = {0, 255, 0, 0, 0, 255, 255};
+    for (size_t i = 0; i < std::size(expected); ++i) {
         CAccessorFile r(counts[i]);
         EXPECT_EQ(r->GetForcePlateCount(), expected[i]) << i;
         EXPECT_EQ(r->GetForcePlateOrigin(0, 0), 0.0f);
