@@ -148,7 +148,8 @@ float CC3d::GetAnalogZeroOffset(int channel) const
         return offset;
     --a;
     --b;
-    const int64_t n = static_cast<int64_t>(std::min<uint64_t>(GetAnalogSampleCount(), m_analog[channel].m_pSamples.Size()));
+    const int64_t n =
+        static_cast<int64_t>(std::min<uint64_t>(GetAnalogSampleCount(), m_analog[channel].m_pSamples.Size()));
     if (!(a < b && a >= 0 && b < n))
         return offset;
     return static_cast<float>(MeanOfSamples(channel, a, b - a + 1));

@@ -36,8 +36,10 @@ int CC3d::GetForcePlateType(int plate) const
     const CParam* types = GetParam("FORCE_PLATFORM", "TYPE");
     if (!types || plate < 0)
         return 0;
-    if (types->m_nType == -1)
-        return static_cast<size_t>(plate) < types->m_arrStrings.size() ? numfmt::ParseInt(types->m_arrStrings[plate]) : 0;
+    if (types->m_nType == -1) {
+        const bool present = static_cast<size_t>(plate) < types->m_arrStrings.size();
+        return present ? numfmt::ParseInt(types->m_arrStrings[static_cast<size_t>(plate)]) : 0;
+    }
     return types->HasCell(plate) ? safemath::TruncToInt32(types->GetSignedValue(plate)) : 0;
 }
 

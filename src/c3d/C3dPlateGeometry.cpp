@@ -50,32 +50,29 @@ float AngleOf(double across, double along)
     return static_cast<float>(std::atan(across / along) * 180.0 * (1.0 / 3.1415926535));
 }
 
-void CentreOf(const PlateCorners& c, float& cx, float& cy)
+// The centre, and the angle of edge 1-2 against X (A) or of edge 2-3 against Y (B).
+bool Geometry(const CC3d& r, int plate, bool angleB, float& cx, float& cy, float& angle)
 {
+    PlateCorners c;
+    if (!ReadCorners(r.GetParam("FORCE_PLATFORM", "CORNERS"), plate, c))
+        return false;
     cx = static_cast<float>((Mid(c.x[0], c.x[1]) + Mid(c.x[2], c.x[3])) * 0.5);
     cy = static_cast<float>((Mid(c.y[0], c.y[3]) + Mid(c.y[1], c.y[2])) * 0.5);
+    angle = angleB ? AngleOf(std::fabs(c.x[1] - c.x[2]), std::fabs(c.y[1] - c.y[2]))
+                   : AngleOf(std::fabs(c.y[0] - c.y[1]), std::fabs(c.x[0] - c.x[1]));
+    return true;
 }
 
 }  // namespace
 
 bool CC3d::GetPlateGeometryA(int plate, float& cx, float& cy, float& angle) const
 {
-    PlateCorners c;
-    if (!ReadCorners(GetParam("FORCE_PLATFORM", "CORNERS"), plate, c))
-        return false;
-    CentreOf(c, cx, cy);
-    angle = AngleOf(std::fabs(c.y[0] - c.y[1]), std::fabs(c.x[0] - c.x[1]));
-    return true;
+    return Geometry(*this, plate, false, cx, cy, angle);
 }
 
 bool CC3d::GetPlateGeometryB(int plate, float& cx, float& cy, float& angle) const
 {
-    PlateCorners c;
-    if (!ReadCorners(GetParam("FORCE_PLATFORM", "CORNERS"), plate, c))
-        return false;
-    CentreOf(c, cx, cy);
-    angle = AngleOf(std::fabs(c.x[1] - c.x[2]), std::fabs(c.y[1] - c.y[2]));
-    return true;
+    return Geometry(*this, plate, true, cx, cy, angle);
 }
 
 // Corners closer than 10 along an edge mean the plate is turned: the sign then comes

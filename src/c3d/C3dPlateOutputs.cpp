@@ -140,27 +140,22 @@ Type3Plate Type3Of(const CC3d& r, int plate)
     return p;
 }
 
-// Writes value(i) for the file's samples and 0 past them.
+// Writes value(i) for the file's samples and 0 past them; all 0 when the platform
+// lacks what the output needs.
 template <class Value>
-void Fill(std::span<float> out, uint64_t n, Value value)
+void FillIf(bool computable, uint64_t n, std::span<float> out, Value value)
 {
-    const uint64_t count = std::min<uint64_t>(out.size(), n);
+    const uint64_t count = computable ? std::min<uint64_t>(out.size(), n) : 0;
     for (uint64_t i = 0; i < count; ++i)
         out[i] = static_cast<float>(value(i));
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(count), out.end(), 0.0f);
 }
 
-void Zero(std::span<float> out)
+// The same with 0 wherever the mask drops the sample.
+template <class Value>
+void FillMasked(bool computable, CLowForceMask mask, uint64_t n, std::span<float> out, Value value)
 {
-    std::fill(out.begin(), out.end(), 0.0f);
-}
-
-template <class Raw>
-void FillMasked(bool computable, CLowForceMask mask, uint64_t n, std::span<float> out, Raw raw)
-{
-    if (!computable)
-        return Zero(out);
-    Fill(out, n, [&](uint64_t i) { return mask.Keep(i) ? raw(i) : 0.0; });
+    FillIf(computable, n, out, [&](uint64_t i) { return mask.Keep(i) ? value(i) : 0.0; });
 }
 
 // DX (axis 0) or DY (axis 1): the masked raw centre of pressure turned by the plate's
@@ -172,7 +167,7 @@ void FillCop(const Plate& p, CLowForceMask mask, const PlateGeometry& g, int axi
     const CPlateTurn turn = CPlateTurn::Above2(axis == 0 ? g.m_fAngleA : g.m_fAngleB);
     const float centre = axis == 0 ? g.m_fCx : g.m_fCy;
     const int sign = axis == 0 ? g.m_nSignX : g.m_nSignY;
-    Fill(out, n, [&](uint64_t i) {
+    FillIf(true, n, out, [&](uint64_t i) {
         const bool keep = mask.Keep(i);
         const double x = keep && p.bRawX ? p.RawX(i) : 0.0;
         const double y = keep && p.bRawY ? p.RawY(i) : 0.0;
@@ -187,7 +182,8 @@ SampleColumn CC3d::GetScaledChannel(int channel, bool useZero) const
     if (!IsAnalogChannel(channel))
         return SampleColumn();
     float baseline = GetAnalogOffset(channel);
-    const int64_t n = static_cast<int64_t>(std::min<uint64_t>(GetAnalogSampleCount(), m_analog[channel].m_pSamples.Size()));
+    const int64_t n =
+        static_cast<int64_t>(std::min<uint64_t>(GetAnalogSampleCount(), m_analog[channel].m_pSamples.Size()));
     int64_t a = 0, b = 0;
     if (useZero && GetZeroRange(a, b) && a >= 0 && a < b && b < n)
         baseline = static_cast<float>(MeanOfSamples(channel, a, b - a));
@@ -235,27 +231,21 @@ void CC3d::CalcType3RawCopY(int plate, std::span<float> out) const
 void CC3d::CalcType2Fx(int plate, std::span<float> out) const
 {
     const PlateChannels ch = ChannelsOf(*this, plate, 6, true);
-    if (!ch.Has({kFx}))
-        return Zero(out);
     const CPlateTurn turn = CPlateTurn::AtLeast2(GetPlateGeometry(plate).m_fAngleA);
-    Fill(out, GetAnalogSampleCount(), [&](uint64_t i) { return turn.Rotate(ch(kFx, i), ch(kFy, i)); });
+    FillIf(ch.Has({kFx}), GetAnalogSampleCount(), out, [&](uint64_t i) { return turn.Rotate(ch(kFx, i), ch(kFy, i)); });
 }
 
 void CC3d::CalcType2Fy(int plate, std::span<float> out) const
 {
     const PlateChannels ch = ChannelsOf(*this, plate, 6, true);
-    if (!ch.Has({kFy}))
-        return Zero(out);
     const CPlateTurn turn = CPlateTurn::AtLeast2(GetPlateGeometry(plate).m_fAngleB);
-    Fill(out, GetAnalogSampleCount(), [&](uint64_t i) { return turn.Rotate(ch(kFy, i), -ch(kFx, i)); });
+    FillIf(ch.Has({kFy}), GetAnalogSampleCount(), out, [&](uint64_t i) { return turn.Rotate(ch(kFy, i), -ch(kFx, i)); });
 }
 
 void CC3d::CalcType2Fz(int plate, std::span<float> out) const
 {
     const PlateChannels ch = ChannelsOf(*this, plate, 6, true);
-    if (!ch.Has({kFz}))
-        return Zero(out);
-    Fill(out, GetAnalogSampleCount(), [&](uint64_t i) { return ch(kFz, i); });
+    FillIf(ch.Has({kFz}), GetAnalogSampleCount(), out, [&](uint64_t i) { return ch(kFz, i); });
 }
 
 void CC3d::CalcType2CopX(int plate, std::span<float> out) const
@@ -272,10 +262,9 @@ void CC3d::CalcType2CopY(int plate, std::span<float> out) const
 void CC3d::CalcType2Tz(int plate, std::span<float> out) const
 {
     const Type2Plate p = Type2Of(*this, plate);
-    if (!p.ch.Has({kFx, kFy, kFz, kMx, kMy, kMz}))
-        return Zero(out);
     const double minForceX = m_bIntFormat ? kMinForceIntData : kMinForce;
-    FillMasked(true, MaskLowForce(plate), GetAnalogSampleCount(), out, [&](uint64_t i) {
+    const bool computable = p.ch.Has({kFx, kFy, kFz, kMx, kMy, kMz});
+    FillMasked(computable, MaskLowForce(plate), GetAnalogSampleCount(), out, [&](uint64_t i) {
         return p.ch(kMz, i) + p.RawY(i) * p.ch(kFx, i) - p.RawX(i, minForceX) * p.ch(kFy, i);
     });
 }
@@ -284,29 +273,25 @@ void CC3d::CalcType2Tz(int plate, std::span<float> out) const
 void CC3d::CalcType3Fx(int plate, std::span<float> out) const
 {
     const Type3Plate p = Type3Of(*this, plate);
-    if (!p.ch.Has({kFx12, kFx34}))
-        return Zero(out);
     const bool cross = p.ch.Has({kFy14, kFy23});
     const CPlateTurn turn = CPlateTurn::AtLeast2(GetPlateGeometry(plate).m_fAngleA);
-    Fill(out, GetAnalogSampleCount(), [&](uint64_t i) { return turn.Rotate(p.Fx(i), cross ? p.Fy(i) : 0.0); });
+    FillIf(p.ch.Has({kFx12, kFx34}), GetAnalogSampleCount(), out,
+           [&](uint64_t i) { return turn.Rotate(p.Fx(i), cross ? p.Fy(i) : 0.0); });
 }
 
 void CC3d::CalcType3Fy(int plate, std::span<float> out) const
 {
     const Type3Plate p = Type3Of(*this, plate);
-    if (!p.ch.Has({kFy14, kFy23}))
-        return Zero(out);
     const bool cross = p.ch.Has({kFx12, kFx34});
     const CPlateTurn turn = CPlateTurn::AtLeast2(GetPlateGeometry(plate).m_fAngleB);
-    Fill(out, GetAnalogSampleCount(), [&](uint64_t i) { return turn.Rotate(p.Fy(i), cross ? -p.Fx(i) : 0.0); });
+    FillIf(p.ch.Has({kFy14, kFy23}), GetAnalogSampleCount(), out,
+           [&](uint64_t i) { return turn.Rotate(p.Fy(i), cross ? -p.Fx(i) : 0.0); });
 }
 
 void CC3d::CalcType3Fz(int plate, std::span<float> out) const
 {
     const Type3Plate p = Type3Of(*this, plate);
-    if (!p.ch.Has({kFz1, kFz2, kFz3, kFz4}))
-        return Zero(out);
-    Fill(out, GetAnalogSampleCount(), [&](uint64_t i) { return p.Fz(i); });
+    FillIf(p.ch.Has({kFz1, kFz2, kFz3, kFz4}), GetAnalogSampleCount(), out, [&](uint64_t i) { return p.Fz(i); });
 }
 
 void CC3d::CalcType3CopX(int plate, std::span<float> out) const
@@ -324,9 +309,8 @@ void CC3d::CalcType3CopY(int plate, std::span<float> out) const
 void CC3d::CalcType3Tz(int plate, std::span<float> out) const
 {
     const Type3Plate p = Type3Of(*this, plate);
-    if (!p.bOrigin || !p.ch.Has({kFx12, kFx34, kFy14, kFy23}))
-        return Zero(out);
-    FillMasked(true, MaskLowForceType3(plate), GetAnalogSampleCount(), out, [&](uint64_t i) {
+    const bool computable = p.bOrigin && p.ch.Has({kFx12, kFx34, kFy14, kFy23});
+    FillMasked(computable, MaskLowForceType3(plate), GetAnalogSampleCount(), out, [&](uint64_t i) {
         const PlateChannels& c = p.ch;
         const double x = p.bRawX ? p.RawX(i) : 0.0;
         const double y = p.bRawY ? p.RawY(i) : 0.0;

@@ -69,6 +69,7 @@ TEST(C3dPlateOutputs, ForcesTurnFromTwoDegreesAndTheCentreOfPressureAboveThem)
 {
     const ThresholdCase cases[] = {
         {"A1.9", {1000, 33.173f, 0, 0, 0, 0, 0, 400, 0, 1000, 400, 0}, 100, 475},
+        // atan(822 / 23539) is 2 degrees to single precision.
         {"A2.0", {23539, 822, 0, 0, 0, 0, 0, 400, 0, 23539, 400, 0}, 101.684058, 11744.5},
         {"A2.1", {1000, 36.668f, 0, 0, 0, 0, 0, 400, 0, 1000, 400, 0}, 101.765009, 474.375531},
         {"Corners1And2Equal", {0, 0, 0, 0, 0, 0, 0, 400, 0, 500, 400, 0}, 100, 150},
@@ -110,15 +111,9 @@ TEST(C3dPlateOutputs, AxisSignsFollowTheCornerOrder)
         // X1 500 and X2 495 lie closer than 10: X1 is compared with X4 instead.
         {"X1X2CloseX4Below", {500, 0, 0, 495, 400, 0, 0, 400, 0, 5, 0, 0}, nullptr, 1, 1},
         {"X1X2CloseX4Above", {500, 400, 0, 495, 0, 0, 1000, 0, 0, 1005, 400, 0}, nullptr, -1, -1},
-        {"Y4Missing", {500, 0, 0, 0, 0, 0, 0, 400, 0, 500}, nullptr, 0, 0},
-        {"NoCorners", {}, nullptr, 1, 1},
-        {"CharacterCorners", {}, [](CC3dFixture& f) { f.AddChars(3, "CORNERS", {3, 12}, std::vector<std::string>(12, "1")); },
-         1, 1},
-        {"CornersWithoutValues", {}, [](CC3dFixture& f) { f.AddRaw(3, "CORNERS", 3, {12}, std::vector<uint8_t>(36, 0)); },
-         0, 0},
     };
     for (const SignCase& c : cases) {
-        CPlateFile file(PlateSpec().Corners(c.corners).More(c.more), Constant(kType2Values));
+        CPlateFile file(PlateSpec().Corners(c.corners), Constant(kType2Values));
         EXPECT_EQ(file->GetPlateAxisSign(0, 0), c.signX) << c.name;
         EXPECT_EQ(file->GetPlateAxisSign(0, 1), c.signY) << c.name;
         EXPECT_EQ(file->GetPlateAxisSign(0, 2), 1) << c.name;
@@ -127,6 +122,7 @@ TEST(C3dPlateOutputs, AxisSignsFollowTheCornerOrder)
 
 // CORNERS that cannot be read leave the plate unturned about (0, 0): FX and FY as
 // measured, DX and DY the raw centre of pressure, even for corners of a turned plate.
+// Only numeric CORNERS with a value missing give the axis sign 0.
 TEST(C3dPlateOutputs, UnreadableCornersGiveCentreZeroAndNoRotation)
 {
     std::vector<float> shortTurned = kTurned90;
@@ -134,13 +130,15 @@ TEST(C3dPlateOutputs, UnreadableCornersGiveCentreZeroAndNoRotation)
     const SignCase cases[] = {
         {"NoCorners", {}, nullptr, 1, 1},
         {"Y4Missing", shortTurned, nullptr, 0, 0},
-        {"CharacterCorners", {}, [](CC3dFixture& f) { f.AddChars(3, "CORNERS", {3, 12}, std::vector<std::string>(12, "450")); },
-         1, 1},
-        {"CornersWithoutValues", {}, [](CC3dFixture& f) { f.AddRaw(3, "CORNERS", 3, {12}, std::vector<uint8_t>(36, 0)); },
-         0, 0},
+        {"CharacterCorners", {},
+         [](CC3dFixture& f) { f.AddChars(3, "CORNERS", {3, 12}, std::vector<std::string>(12, "450")); }, 1, 1},
+        {"CornersWithoutValues", {},
+         [](CC3dFixture& f) { f.AddRaw(3, "CORNERS", 3, {12}, std::vector<uint8_t>(36, 0)); }, 0, 0},
     };
     for (const SignCase& c : cases) {
         CPlateFile file(PlateSpec().Corners(c.corners).More(c.more), Constant(kType2Values));
+        EXPECT_EQ(file->GetPlateAxisSign(0, 0), c.signX) << c.name;
+        EXPECT_EQ(file->GetPlateAxisSign(0, 1), c.signY) << c.name;
         float cx = 7, cy = 7, a = 7;
         EXPECT_FALSE(file->GetPlateGeometryA(0, cx, cy, a)) << c.name;
         EXPECT_FALSE(file->GetPlateGeometryB(0, cx, cy, a)) << c.name;
