@@ -35,7 +35,7 @@ const std::vector<float> kTurned90 = {450, 450, 0, 450, -50, 0, 50, -50, 0, 50, 
 
 struct HandCase {
     const char* name;
-    PlateSpec spec;
+    PlateSetup setup;
     double expected[8];  // FX, FY, FZ, raw x, raw y, DX, DY, TZ
 };
 
@@ -44,16 +44,16 @@ struct HandCase {
 TEST(C3dPlateOutputs, HandFixturesGiveTheWorkedOutValues)
 {
     const HandCase cases[] = {
-        {"Type2", PlateSpec(), {100, 50, -800, -25, -17.5, 225, 217.5, 1500}},
-        {"Type2OriginZPositive", PlateSpec().Origin({0, 0, 40}), {100, 50, -800, -25, -17.5, 225, 217.5, 1500}},
-        {"Type2Turned90", PlateSpec().Corners(kTurned90), {50, -100, -800, -25, -17.5, 232.5, 175, 1500}},
-        {"Type3", PlateSpec().Type(3).Origin({200, 300, -40}), {100, 50, -800, 55, 77.5, 305, 122.5, 1000}},
-        {"Type3OriginZPositive", PlateSpec().Type(3).Origin({200, 300, 40}), {100, 50, -800, 55, 77.5, 305, 122.5, 1000}},
+        {"Type2", PlateSetup(), {100, 50, -800, -25, -17.5, 225, 217.5, 1500}},
+        {"Type2OriginZPositive", PlateSetup().Origin({0, 0, 40}), {100, 50, -800, -25, -17.5, 225, 217.5, 1500}},
+        {"Type2Turned90", PlateSetup().Corners(kTurned90), {50, -100, -800, -25, -17.5, 232.5, 175, 1500}},
+        {"Type3", PlateSetup().Type(3).Origin({200, 300, -40}), {100, 50, -800, 55, 77.5, 305, 122.5, 1000}},
+        {"Type3OriginZPositive", PlateSetup().Type(3).Origin({200, 300, 40}), {100, 50, -800, 55, 77.5, 305, 122.5, 1000}},
     };
     for (const HandCase& c : cases) {
-        CPlateFile file(c.spec, Constant(c.spec.type == 3 ? kType3Values : kType2Values));
+        CPlateFile file(c.setup, Constant(c.setup.type == 3 ? kType3Values : kType2Values));
         for (int k = 0; k < 8; ++k)
-            ExpectAll(file.Out(OutputsOf(c.spec.type)[k]), c.expected[k], 1e-3,
+            ExpectAll(file.Out(OutputsOf(c.setup.type)[k]), c.expected[k], 1e-3,
                       std::string(c.name) + " " + kOutputNames[k]);
     }
 }
@@ -76,7 +76,7 @@ TEST(C3dPlateOutputs, ForcesTurnFromTwoDegreesAndTheCentreOfPressureAboveThem)
         {"X1EqualsX2", {0, 500, 0, 0, 0, 0, 400, 0, 0, 400, 500, 0}, 50, 217.5},
     };
     for (const ThresholdCase& c : cases) {
-        CPlateFile file(PlateSpec().Corners(c.corners), Constant(kType2Values));
+        CPlateFile file(PlateSetup().Corners(c.corners), Constant(kType2Values));
         ExpectAll(file.Out(&CC3d::CalcType2Fx), c.fx, 1e-3, std::string(c.name) + " FX");
         ExpectAll(file.Out(&CC3d::CalcType2RawCopX), -25, 1e-3, std::string(c.name) + " raw x");
         ExpectAll(file.Out(&CC3d::CalcType2CopX), c.dx, 2e-3, std::string(c.name) + " DX");
@@ -85,7 +85,7 @@ TEST(C3dPlateOutputs, ForcesTurnFromTwoDegreesAndTheCentreOfPressureAboveThem)
     const std::pair<std::vector<float>, float> angles[] = {
         {cases[1].corners, 2.0f}, {cases[3].corners, NAN}, {cases[4].corners, 90.0f}};
     for (const auto& [corners, expected] : angles) {
-        CPlateFile file(PlateSpec().Corners(corners), Constant(kType2Values));
+        CPlateFile file(PlateSetup().Corners(corners), Constant(kType2Values));
         float cx = 0, cy = 0, a = 0;
         ASSERT_TRUE(file->GetPlateGeometryA(0, cx, cy, a));
         if (std::isnan(expected))
@@ -113,7 +113,7 @@ TEST(C3dPlateOutputs, AxisSignsFollowTheCornerOrder)
         {"X1X2CloseX4Above", {500, 400, 0, 495, 0, 0, 1000, 0, 0, 1005, 400, 0}, nullptr, -1, -1},
     };
     for (const SignCase& c : cases) {
-        CPlateFile file(PlateSpec().Corners(c.corners), Constant(kType2Values));
+        CPlateFile file(PlateSetup().Corners(c.corners), Constant(kType2Values));
         EXPECT_EQ(file->GetPlateAxisSign(0, 0), c.signX) << c.name;
         EXPECT_EQ(file->GetPlateAxisSign(0, 1), c.signY) << c.name;
         EXPECT_EQ(file->GetPlateAxisSign(0, 2), 1) << c.name;
@@ -136,7 +136,7 @@ TEST(C3dPlateOutputs, UnreadableCornersGiveCentreZeroAndNoRotation)
          [](CC3dFixture& f) { f.AddRaw(3, "CORNERS", 3, {12}, std::vector<uint8_t>(36, 0)); }, 0, 0},
     };
     for (const SignCase& c : cases) {
-        CPlateFile file(PlateSpec().Corners(c.corners).More(c.more), Constant(kType2Values));
+        CPlateFile file(PlateSetup().Corners(c.corners).More(c.more), Constant(kType2Values));
         EXPECT_EQ(file->GetPlateAxisSign(0, 0), c.signX) << c.name;
         EXPECT_EQ(file->GetPlateAxisSign(0, 1), c.signY) << c.name;
         float cx = 7, cy = 7, a = 7;
@@ -171,7 +171,7 @@ TEST(C3dPlateOutputs, BaselinesOverTheZeroRange)
     };
     for (const ZeroCase& c : cases) {
         const std::vector<double> level = c.type == 3 ? kType3Values : kType2Values;
-        CPlateFile file(PlateSpec().Type(c.type).Zero(c.zero), [&](uint32_t s, int ch) {
+        CPlateFile file(PlateSetup().Type(c.type).Zero(c.zero), [&](uint32_t s, int ch) {
             return (ch < static_cast<int>(level.size()) ? level[ch] : 0.0) + (s < 10 ? 10.0 * s : 0.0);
         });
         EXPECT_FLOAT_EQ(file.Out(OutputsOf(c.type)[kFX])[50], c.fx) << c.name;
@@ -185,7 +185,7 @@ TEST(C3dPlateOutputs, LowForceMaskDropsTheFiveSamplesAfterALoadStep)
 {
     for (int type : {2, 3}) {
         const std::vector<double> level = type == 3 ? kType3Values : kType2Values;
-        CPlateFile file(PlateSpec().Type(type).Origin({200, 300, -40}), [&](uint32_t s, int ch) {
+        CPlateFile file(PlateSetup().Type(type).Origin({200, 300, -40}), [&](uint32_t s, int ch) {
             const double fz = s < 100 ? 0.0 : s < 150 ? -1000.0 : -300.0;
             if (type == 2)
                 return ch == 2 ? fz : ch < 6 ? level[ch] : 0.0;
@@ -218,7 +218,7 @@ TEST(C3dPlateOutputs, MissingChannelsAndChannelsOutsideTheFile)
         {"FyMissing", {1, 0, 3, 4, 5, 6}, {100, 0, -800, 0, 0, 250, 200, 0}},
     };
     for (const ChannelCase& c : cases) {
-        CPlateFile file(PlateSpec().Channels(c.channels), Constant(kType2Values));
+        CPlateFile file(PlateSetup().Channels(c.channels), Constant(kType2Values));
         for (int k = 0; k < 8; ++k)
             ExpectAll(file.Out(kType2[k]), c.expected[k], 1e-3, std::string(c.name) + " " + kOutputNames[k]);
     }
@@ -230,7 +230,7 @@ TEST(C3dPlateOutputs, SmallVerticalForcesGiveNoCentreOfPressure)
 {
     for (bool real : {false, true}) {
         // Fy 1, Fz 1 x 0.00005, My -1: the x term is 1 / 0.00005.
-        CPlateFile file(PlateSpec().Real(real).Scale({1, 1, 0.00005f}), Constant({0, 1, 1, 0, -1, 0}));
+        CPlateFile file(PlateSetup().Real(real).Scale({1, 1, 0.00005f}), Constant({0, 1, 1, 0, -1, 0}));
         ExpectAll(file.Out(&CC3d::CalcType2RawCopX), 0, 0, real ? "real raw x" : "int raw x");
         ExpectAll(file.Out(&CC3d::CalcType2RawCopY), 0, 0, real ? "real raw y" : "int raw y");
         ExpectAll(file.Out(&CC3d::CalcType2Tz), real ? 0.0 : -20000.0, 0.01, real ? "real TZ" : "int TZ");
@@ -239,7 +239,7 @@ TEST(C3dPlateOutputs, SmallVerticalForcesGiveNoCentreOfPressure)
 
 TEST(C3dPlateOutputs, EveryOutputFillsTheWholeArray)
 {
-    CPlateFile file(PlateSpec(), Constant(kType2Values));
+    CPlateFile file(PlateSetup(), Constant(kType2Values));
     std::vector<float> longer(kN + 3, 12345.0f);
     file->CalcType2Fz(0, longer);
     EXPECT_EQ(longer[kN - 1], -800.0f);

@@ -28,7 +28,7 @@ inline Values Constant(std::vector<double> perChannel)
 }
 
 // What the file says of its platform; each setter returns a changed copy.
-struct PlateSpec {
+struct PlateSetup {
     int type = 2;
     std::vector<float> corners = {500, 0, 0, 0, 0, 0, 0, 400, 0, 500, 400, 0};  // empty: no CORNERS
     std::vector<float> origin = {0, 0, -40};                                   // empty: no ORIGIN
@@ -38,19 +38,19 @@ struct PlateSpec {
     std::function<void(CC3dFixture&)> more;  // further records, such as a CORNERS of another type
     std::vector<float> scale;                // empty: 1 for every channel
 
-    PlateSpec Type(int v) const { return With(&PlateSpec::type, v); }
-    PlateSpec Corners(std::vector<float> v) const { return With(&PlateSpec::corners, std::move(v)); }
-    PlateSpec Origin(std::vector<float> v) const { return With(&PlateSpec::origin, std::move(v)); }
-    PlateSpec Channels(std::vector<int16_t> v) const { return With(&PlateSpec::channels, std::move(v)); }
-    PlateSpec Zero(std::vector<int16_t> v) const { return With(&PlateSpec::zero, std::move(v)); }
-    PlateSpec Real(bool v) const { return With(&PlateSpec::real, v); }
-    PlateSpec More(std::function<void(CC3dFixture&)> v) const { return With(&PlateSpec::more, std::move(v)); }
-    PlateSpec Scale(std::vector<float> v) const { return With(&PlateSpec::scale, std::move(v)); }
+    PlateSetup Type(int v) const { return With(&PlateSetup::type, v); }
+    PlateSetup Corners(std::vector<float> v) const { return With(&PlateSetup::corners, std::move(v)); }
+    PlateSetup Origin(std::vector<float> v) const { return With(&PlateSetup::origin, std::move(v)); }
+    PlateSetup Channels(std::vector<int16_t> v) const { return With(&PlateSetup::channels, std::move(v)); }
+    PlateSetup Zero(std::vector<int16_t> v) const { return With(&PlateSetup::zero, std::move(v)); }
+    PlateSetup Real(bool v) const { return With(&PlateSetup::real, v); }
+    PlateSetup More(std::function<void(CC3dFixture&)> v) const { return With(&PlateSetup::more, std::move(v)); }
+    PlateSetup Scale(std::vector<float> v) const { return With(&PlateSetup::scale, std::move(v)); }
 
 private:
-    template <class T, class V> PlateSpec With(T PlateSpec::*member, V&& value) const
+    template <class T, class V> PlateSetup With(T PlateSetup::*member, V&& value) const
     {
-        PlateSpec copy = *this;
+        PlateSetup copy = *this;
         copy.*member = std::forward<V>(value);
         return copy;
     }
@@ -58,7 +58,7 @@ private:
 
 class CPlateFile {
 public:
-    CPlateFile(const PlateSpec& spec, const Values& values) : m_fixture(ProcessorFormat::Intel, spec.real)
+    CPlateFile(const PlateSetup& setup, const Values& values) : m_fixture(ProcessorFormat::Intel, setup.real)
     {
         m_fixture.SetShape(0, kChannels, kSamplesPerFrame, kFrames);
         for (uint32_t s = 0; s < kN; ++s)
@@ -66,23 +66,23 @@ public:
                 m_fixture.SetAnalog(s / kSamplesPerFrame, static_cast<uint16_t>(s % kSamplesPerFrame),
                                     static_cast<uint16_t>(c), values(s, c));
         m_fixture.AddGroup(-2, "ANALOG");
-        std::vector<float> scale = spec.scale;
+        std::vector<float> scale = setup.scale;
         scale.resize(kChannels, 1.0f);
         m_fixture.AddReals(2, "SCALE", {kChannels}, scale);
         m_fixture.AddWords(2, "OFFSET", {kChannels}, std::vector<int16_t>(kChannels, 0));
         m_fixture.AddGroup(-3, "FORCE_PLATFORM");
         m_fixture.AddWords(3, "USED", {}, {1});
-        m_fixture.AddWords(3, "TYPE", {1}, {static_cast<int16_t>(spec.type)});
-        std::vector<int16_t> channels = spec.channels;
-        for (int16_t c = 1; spec.channels.empty() && c <= (spec.type == 3 ? 8 : 6); ++c)
+        m_fixture.AddWords(3, "TYPE", {1}, {static_cast<int16_t>(setup.type)});
+        std::vector<int16_t> channels = setup.channels;
+        for (int16_t c = 1; setup.channels.empty() && c <= (setup.type == 3 ? 8 : 6); ++c)
             channels.push_back(c);
         m_fixture.AddWords(3, "CHANNEL", {static_cast<uint8_t>(channels.size())}, channels);
-        AddReals("CORNERS", spec.corners);
-        AddReals("ORIGIN", spec.origin);
-        if (!spec.zero.empty())
-            m_fixture.AddWords(3, "ZERO", {static_cast<uint8_t>(spec.zero.size())}, spec.zero);
-        if (spec.more)
-            spec.more(m_fixture);
+        AddReals("CORNERS", setup.corners);
+        AddReals("ORIGIN", setup.origin);
+        if (!setup.zero.empty())
+            m_fixture.AddWords(3, "ZERO", {static_cast<uint8_t>(setup.zero.size())}, setup.zero);
+        if (setup.more)
+            setup.more(m_fixture);
         EXPECT_TRUE(m_harness.Read(m_fixture)) << m_harness.Box();
     }
 
