@@ -31,23 +31,20 @@ TEST(BatchDlgTest, ExportAsksOncePerRunAndWritesEveryRowsFrames)
     WriteFileBytes(rows, "walk.c3d,walk_10_20.txt,10,20\r\n\r\n" + real + "," + realOut + ",5,-1\r\n" + fp3 + "," +
                              fp3Out + ",-1,1166\r\n");
 
-    const CGuiRun run = s.Run({"dialog Logging enable=1 file=" + log + " errorsonly=0 ok", "menu 32781",
-                               "file " + rows, "answer yestoall", "answer no", "answer cancel",
-                               "dialog Batch click=browse click=export click=export ok", "menu 32780",
-                               "dump", "quit"});
+    const CGuiRun run = s.Run({"dialog Logging enable=1 file=" + log + " errorsonly=0 ok", "menu kLogging",
+                               "file " + rows, "dialog Batch click=browse click=export click=export ok",
+                               "dialog YesNoAll click=yestoall", "dialog YesNoAll click=no", "dialog YesNoAll cancel",
+                               "menu kBatchFile", "dump", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
 
-    const std::string walkPrompt = "yesnoall: The File " + walkOut + " already exists.";
-    const std::string realPrompt = "yesnoall: The File " + realOut + " already exists.";
-    std::vector<std::string> prompts;
-    for (const std::string& line : run.m_report) {
-        if (line.rfind("yesnoall: ", 0) == 0)
-            prompts.push_back(line);
-    }
+    const std::vector<std::string> prompts = run.With("dialog YesNoAll: ");
     ASSERT_EQ(prompts.size(), 3u) << "one prompt in the first run, two in the second";
-    EXPECT_EQ(prompts[0].rfind(walkPrompt, 0), 0u) << prompts[0];
-    EXPECT_EQ(prompts[1].rfind(walkPrompt, 0), 0u) << prompts[1];
-    EXPECT_EQ(prompts[2].rfind(realPrompt, 0), 0u) << prompts[2];
+    EXPECT_EQ(prompts[0].rfind("[The File " + walkOut + " already exists.", 0), 0u) << prompts[0];
+    EXPECT_EQ(prompts[1].rfind("[The File " + walkOut + " already exists.", 0), 0u) << prompts[1];
+    EXPECT_EQ(prompts[2].rfind("[The File " + realOut + " already exists.", 0), 0u) << prompts[2];
+    // Each row shows what it exports while it asks.
+    EXPECT_NE(prompts[2].find("| under Batch: ["), std::string::npos) << prompts[2];
+    EXPECT_NE(prompts[2].find("[Exporting from pc_real.c3d To real.dst]"), std::string::npos) << prompts[2];
 
     for (const std::string& out : {walkOut, realOut, fp3Out})
         EXPECT_TRUE(fs::exists(out)) << out;
@@ -56,7 +53,6 @@ TEST(BatchDlgTest, ExportAsksOncePerRunAndWritesEveryRowsFrames)
     EXPECT_TRUE(FileHasLine(log, "Exported " + real + " To " + realOut + ". Frames 5 to 89"));
     EXPECT_TRUE(FileHasLine(log, "Exported " + fp3 + " To " + fp3Out + ". Frames 1166 to 1166"))
         << ReadFileBytes(log);
-    EXPECT_TRUE(run.Has("batch status: Exporting from pc_real.c3d To real.dst"));
     EXPECT_TRUE(run.Has("documents: 2")) << "the rows answered No and Cancel stay open";
 }
 

@@ -23,7 +23,8 @@ TEST(GuiDocumentTest, CommandLineFileShowsTheTreeAndAScreenshot)
     fs::remove(shot);
     // The screenshot shows all four pictures: a partly selected Analog and an empty Marker.
     const CGuiRun run = s.Run(Script(kExpandAll, {"expand Parameters/POINT", "dump", "dblclick Data/Analog/FY1",
-                                                  "dblclick Data/Marker", "wait 3", "screenshot " + shot, "quit"}),
+                                                  "dblclick Data/Marker", "wait-until idle", "screenshot " + shot,
+                                                  "quit"}),
                               {sample});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("title: Kestrova Tavix2"));
@@ -62,12 +63,12 @@ TEST(GuiDocumentTest, DoubleClicksChangeMasksAndPicturesButNotExpansion)
     const std::string cut = s.File("cut.dst");
     const CGuiRun run = s.Run(Script(kExpandAll,
                                      {"dblclick Data/Analog/FX1", "dblclick Parameters/POINT", "dump",
-                                      "file " + full + " 1", "menu 57604",
+                                      "file " + full + " 1", "menu kFileSaveAs",
                                       // The caret is on the header; the double-click acts on Data.
                                       "select Header Information", "dblclick Data", "dump",
-                                      "file " + cut + " 1", "menu 57604",
+                                      "file " + cut + " 1", "menu kFileSaveAs",
                                       // A real double-click through the display server.
-                                      "mouse-dblclick Data", "wait 10", "dump", "quit"}),
+                                      "mouse-dblclick Data", "wait-until picture 1 Data", "dump", "quit"}),
                               {walk});
     ASSERT_EQ(run.m_nStatus, 0);
     const std::vector<std::string> dumps = run.With("tree: ");
@@ -117,11 +118,11 @@ TEST(GuiDocumentTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
     const std::string txt = s.File("walk.txt");
     const std::string log = s.File("tavix2.log");
     const std::string range = s.File("range.txt");
-    const CGuiRun run = s.Run({"dialog Logging enable=1 file=" + log + " errorsonly=0 ok", "menu 32781",
-                               "menu 57603", "dump", "menu 32772", "dump", "menu 57603",
-                               "answer no", "menu 57603",
+    const CGuiRun run = s.Run({"dialog Logging enable=1 file=" + log + " errorsonly=0 ok", "menu kLogging",
+                               "menu kFileSave", "dump", "menu kExportText", "dump", "menu kFileSave", "dump",
+                               "answer no", "menu kFileSave", "dump",
                                "dialog Frames first=0 last=450 ok", "dialog Frames first=10 last=20 ok",
-                               "menu 32775", "file " + range + " 2", "menu 57604", "quit"},
+                               "menu kExportFrames", "file " + range + " 2", "menu kFileSaveAs", "dump", "quit"},
                               {walk});
     ASSERT_EQ(run.m_nStatus, 0);
     ASSERT_TRUE(fs::exists(dst));
@@ -137,18 +138,17 @@ TEST(GuiDocumentTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
         EXPECT_GE(std::stoi(g), 2) << g;
     }
     const std::vector<std::string> checks = run.With("export check: ");
-    ASSERT_EQ(checks.size(), 2u);
+    ASSERT_GE(checks.size(), 2u);
     EXPECT_EQ(checks[0], "dst=1 text=0");
     EXPECT_EQ(checks[1], "dst=0 text=1");
     // Saving over the text file asks; No leaves an empty status text.
-    EXPECT_TRUE(run.Has("yesno: The File " + txt + " already exists.\nDo you want to overwrite it?") ||
-                run.Has("yesno: The File " + txt + " already exists."));
+    EXPECT_EQ(run.With("yesno: The File " + txt + " already exists.").size(), 1u);
     EXPECT_TRUE(run.Has("status: "));
 
     // The Frames dialog offers the file's range and refuses frame 0 without a word.
     EXPECT_TRUE(run.Has("dialog Frames: first=1 last=450 [First Frame] [First Frame : 1] [Last Frame] [Last Frame : 450]"));
     EXPECT_TRUE(run.Has("dialog Frames stayed open"));
-    EXPECT_TRUE(run.Has("save dialog: filter 2 name " + s.File("walk")));
+    EXPECT_TRUE(run.Has("file dialog: Save As filter 2 dir [" + s.File("") + "] name [walk]"));
     EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + range + ". Frames 10 to 20"));
     EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + dst + ". Frames 1 to 450"));
 }
@@ -223,8 +223,8 @@ TEST(GuiDocumentTest, ConversionModeAsksThroughTheDesktopUi)
     WriteFileBytes(out, "keep");
     const CGuiRun run = s.Run({}, {"--convert", walk, out});
     EXPECT_EQ(run.m_nStatus, 1);
-    // The question came as a box of the desktop (answered No by the test hook); the file stays.
-    EXPECT_TRUE(run.Has("yesno: The File " + out + " already exists."));
+    // The question came as a box of the desktop (answered No by the driver); the file stays.
+    EXPECT_EQ(run.With("yesno: The File " + out + " already exists.").size(), 1u);
     EXPECT_EQ(ReadFileBytes(out), "keep");
 }
 

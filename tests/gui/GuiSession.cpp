@@ -64,7 +64,7 @@ std::string CGuiSession::CopySample(const std::string& relative, const std::stri
 }
 
 pid_t CGuiSession::Start(const std::vector<std::string>& script, const std::vector<std::string>& args,
-                         const std::string& tag)
+                         const std::string& tag, const std::string& program)
 {
     const std::string scriptPath = File(tag + ".script");
     std::ofstream out(scriptPath);
@@ -83,7 +83,7 @@ pid_t CGuiSession::Start(const std::vector<std::string>& script, const std::vect
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argv = {ProgramPath()};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
     for (std::string& a : argv)

@@ -5,8 +5,8 @@
 #include <sys/types.h>
 #include <vector>
 
-// One run of the desktop program under the test hook: a fresh settings directory, a
-// script of actions and the report the program writes.
+// Runs of the desktop program under the script driver (see README.md): a fresh
+// settings directory, a script of lines and the report the driver writes.
 struct CGuiRun {
     int m_nStatus = -1;
     std::vector<std::string> m_report;
@@ -22,11 +22,15 @@ class CGuiSession {
 public:
     CGuiSession();
 
-    // Runs the program with the arguments and the script, and waits for it to end.
+    // Runs the driven program with the arguments and the script, and waits for it to end.
     CGuiRun Run(const std::vector<std::string>& script, const std::vector<std::string>& args = {});
-    // The same, started without waiting; Wait collects it.
-    pid_t Start(const std::vector<std::string>& script, const std::vector<std::string>& args, const std::string& tag);
+    // The same, started without waiting; Wait collects it. program is the driven
+    // program unless named.
+    pid_t Start(const std::vector<std::string>& script, const std::vector<std::string>& args, const std::string& tag,
+                const std::string& program = DrivenProgramPath());
     CGuiRun Wait(pid_t pid, const std::string& tag);
+
+    static std::string DrivenProgramPath() { return TAVIX2_DRIVEN_PROGRAM; }
 
     CTempConfig& Config() { return m_config; }
     // A file in the session's scratch directory.

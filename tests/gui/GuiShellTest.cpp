@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <csignal>
+#include <sys/wait.h>
 #include <thread>
 
 // The shell around the documents: File Open, the recent files of two instances, the
@@ -20,20 +22,21 @@ TEST(GuiShellTest, FileOpenRemembersFilterAndStartDirectory)
     CGuiSession s;
     const std::string sample = Sample("c3d/Eb015pr.c3d");
     const std::string dir = fs::path(sample).parent_path().string() + "/";
-    CGuiRun run = s.Run({"file " + sample + " 2", "menu 57601", "dump", "menu 57601", "quit"});
+    CGuiRun run = s.Run({"file " + sample + " 2", "menu kFileOpen", "dump", "menu kFileOpen", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
-    const std::vector<std::string> dialogs = run.With("open dialog: ");
+    const std::vector<std::string> dialogs = run.With("file dialog: Open ");
     ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(dialogs[0], "filter 7 dir ");  // first use: "All Supported Files", no directory yet
-    EXPECT_EQ(dialogs[1], "filter 2 dir " + dir);
+    EXPECT_EQ(dialogs[0], "filter 7 dir [] name []");  // first use: "All Supported Files", no directory yet
+    EXPECT_EQ(dialogs[1], "filter 2 dir [" + dir + "] name []");
     EXPECT_TRUE(run.Has("documents: 1"));
     EXPECT_EQ(run.LastTree().at(0), "Eb015pr.c3d [3]");
 
     // A new run starts with "All Supported Files" again, in the stored directory. An
     // upper-case extension finds the C3D template all the same.
-    run = s.Run({"menu 57601", "file " + Sample("c3d/DEC_INT.C3D"), "menu 57601", "dump", "quit"});
-    EXPECT_EQ(run.With("open dialog: "), (std::vector<std::string>{"filter 7 dir " + dir, "filter 7 dir " + dir}));
-    EXPECT_TRUE(run.Has("open dialog cancelled"));
+    run = s.Run({"menu kFileOpen", "file " + Sample("c3d/DEC_INT.C3D"), "menu kFileOpen", "dump", "quit"});
+    const std::string again = "filter 7 dir [" + dir + "] name []";
+    EXPECT_EQ(run.With("file dialog: Open "), (std::vector<std::string>{again, again}));
+    EXPECT_TRUE(run.Has("file dialog cancelled"));
     EXPECT_EQ(run.LastTree().at(0), "DEC_INT.C3D [3]");
 }
 
@@ -44,7 +47,7 @@ TEST(GuiShellTest, SecondInstanceKeepsTheFirstOnesRecentFiles)
     const std::string second = Sample("c3d/Eb015vi.c3d");
     const std::string ready = s.File("first-ready");
     const std::string done = s.File("second-done");
-    const pid_t a = s.Start({"open " + first, "touch " + ready, "wait-file " + done, "dump", "quit"}, {}, "first");
+    const pid_t a = s.Start({"open " + first, "touch " + ready, "wait-until file " + done, "dump", "quit"}, {}, "first");
     for (int i = 0; i < 3000 && !fs::exists(ready); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(fs::exists(ready));
@@ -63,12 +66,12 @@ TEST(GuiShellTest, DialogsValidateAndApplyOnlyOnOK)
 {
     CGuiSession s;
     const CGuiRun run = s.Run({"dialog Logging enable=1 file= ok", "dialog Logging help", "dialog Logging cancel",
-                               "menu 32781",
-                               "dialog Logging enable=1 file=/tmp/never.log esc", "menu 32781",
-                               "dialog Logging enable=1 file=/tmp/never.log close", "menu 32781",
-                               "dialog Pellion activate=1 ok", "dialog EnterValue value=SN-42 ok", "menu 32785",
-                               "dialog Pellion activate=2 ok", "dialog EnterValue value=ignored cancel", "menu 32785",
-                               "quit"});
+                               "menu kLogging",
+                               "dialog Logging enable=1 file=/tmp/never.log esc", "menu kLogging",
+                               "dialog Logging enable=1 file=/tmp/never.log close", "menu kLogging",
+                               "dialog Pellion activate=1 ok", "dialog EnterValue value=SN-42 ok", "menu kPellionInfo",
+                               "dialog Pellion activate=2 ok", "dialog EnterValue value=ignored cancel",
+                               "menu kPellionInfo", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("message: You need to enter a file name, if logging is enabled"));
     EXPECT_TRUE(run.Has("dialog Logging stayed open"));
@@ -113,14 +116,19 @@ TEST(GuiShellTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
 {
     CGuiSession s;
     const std::string sample = Sample("c3d/Eb015pi.c3d");
-    CGuiRun run = s.Run({"dump", "open " + sample, "dump", "menu 59392", "quit"});
+    CGuiRun run = s.Run({"dump", "menu kAppDefaults", "menu kFileSave", "open " + sample, "dump", "menu kDocDefaults",
+                         "menu kViewToolbar", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
     const std::vector<std::string> enabled = run.With("enabled: ");
     ASSERT_EQ(enabled.size(), 2u);
     // Without a document: Batch File and Pellion work, Defaults and VDO Information wait for their sheets.
-    EXPECT_EQ(enabled[0], "32780=1 32778=0 32782=0 32785=1");
+    EXPECT_EQ(enabled[0], "kBatchFile=1 kAppDefaults=0 kAppVdoInfo=0 kPellionInfo=1");
     // A document that was never changed can still be saved.
-    EXPECT_EQ(enabled[1], "57603=1 57604=1 32775=1 32773=0 32784=0 32785=1");
+    EXPECT_EQ(enabled[1], "kFileSave=1 kFileSaveAs=1 kExportFrames=1 kDocDefaults=0 kDocVdoInfo=0 kPellionInfo=1");
+    // A script cannot reach what the person cannot.
+    EXPECT_EQ(run.With("menu refused: "), (std::vector<std::string>{"kAppDefaults is disabled",
+                                                                    "kFileSave is not in the menus",
+                                                                    "kDocDefaults is disabled"}));
     EXPECT_TRUE(run.Has("bars: toolbar=1 status=1"));
     // The recent files sit between the File menu's separators, in the main and the document menu.
     const std::vector<std::string> file = run.With("file menu: ");
@@ -128,7 +136,7 @@ TEST(GuiShellTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
     EXPECT_EQ(file[0], "[&Open...\tCtrl+O] [Recent File (off)] [E&xit]");
     EXPECT_EQ(file[1], "[&Open...\tCtrl+O] [&Close] [&Save\tCtrl+S] [Save &As...] [&1 " + sample + "] [E&xit]");
     // The toolbar hidden at the end of one run stays hidden in the next.
-    run = s.Run({"dump", "menu 59392", "dump", "quit"});
+    run = s.Run({"dump", "menu kViewToolbar", "dump", "quit"});
     const std::vector<std::string> bars = run.With("bars: ");
     EXPECT_EQ(bars, (std::vector<std::string>{"toolbar=0 status=1", "toolbar=1 status=1"}));
 }
@@ -138,32 +146,61 @@ TEST(GuiShellTest, HelpAboutWebAndRecentDropDown)
     CGuiSession s;
     const std::string a = Sample("c3d/Eb015pi.c3d");
     const std::string b = Sample("c3d/Eb015pr.c3d");
-    const CGuiRun run = s.Run({"open " + a, "open " + b, "menu 57602", "menu 57602", "dump", "answer 2", "dropdown",
-                               "dump", "menu 57667", "menu 57670", "menu 32777", "dialog About ok", "menu 57664", "menu 57607",
-                               "quit"});
+    const CGuiRun run = s.Run({"open " + a, "open " + b, "menu kFileClose", "menu kFileClose", "dump", "answer 2",
+                               "dropdown", "dump", "menu kHelpTopics", "dump", "menu kWebPage", "dialog About ok",
+                               "menu kAppAbout", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("documents: 0"));
-    EXPECT_TRUE(run.Has("recent menu: [Eb015pr.c3d] [Eb015pi.c3d]"));
+    EXPECT_TRUE(run.Has("popup menu: [Eb015pr.c3d] [Eb015pi.c3d]"));
     EXPECT_TRUE(run.Has("documents: 1"));
     EXPECT_EQ(run.LastTree().at(0), "Eb015pi.c3d [3]");
-    EXPECT_TRUE(run.Has("help: contents"));
-    EXPECT_TRUE(run.Has("help: c3d.html"));  // F1 in front of a C3D window
+    EXPECT_TRUE(run.Has("help: contents.html"));
     EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
-    // The version text ends in a line end, so the report line ends there.
-    EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560"));
-    EXPECT_TRUE(run.Has("print: empty page"));
+    // The version text ends in a line end.
+    EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560\\n]"));
 }
 
+// Ctrl+S, Ctrl+P and F1 pressed on the keyboard; the second print goes down the real
+// print path as far as the print dialog.
 TEST(GuiShellTest, KeysReachTheirCommands)
 {
     CGuiSession s;
     const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
-    const CGuiRun run = s.Run({"wait 5", "key S ctrl", "wait 15", "key P ctrl", "wait 10", "key F1", "wait 10", "quit"},
+    const CGuiRun run = s.Run({"wait-until idle", "key S ctrl", "wait-until file " + s.File("walk.dst"),
+                               "key P ctrl", "wait-until reported print: ",
+                               "print real", "dialog Print cancel", "key P ctrl", "wait-until reported dialog Print: ",
+                               "key F1", "wait-until help c3d.html", "dump", "quit"},
                               {walk});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(fs::exists(s.File("walk.dst")));
-    EXPECT_TRUE(run.Has("print: empty page"));
-    EXPECT_TRUE(run.Has("help: c3d.html"));
+    EXPECT_TRUE(run.Has("print: walk.c3d"));
+    EXPECT_TRUE(run.Has("print through the printer: walk.c3d"));
+    EXPECT_TRUE(run.Has("dialog Print: pages 1 to 1"));
+    EXPECT_TRUE(run.Has("help: c3d.html"));  // F1 in front of a C3D window
+    EXPECT_TRUE(run.With("timed out: ").empty());
+}
+
+// The shipped program holds no driver: a script that would write a file and end the
+// program does neither.
+TEST(GuiShellTest, ShippedProgramIgnoresATestScript)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const std::string marker = s.File("written-by-the-script");
+    const pid_t pid = s.Start({"touch " + marker, "menu kFileSave", "quit"}, {walk}, "shipped", ProgramPath());
+    ASSERT_GT(pid, 0);
+    // Up once it has noted the opened file; then give a driver every chance to act.
+    for (int i = 0; i < 3000 && s.Config().ReadSettings().find(walk) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NE(s.Config().ReadSettings().find(walk), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the script's quit ended the program";
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, &status, 0);
+    EXPECT_FALSE(fs::exists(marker));
+    EXPECT_FALSE(fs::exists(s.File("walk.dst")));
+    EXPECT_FALSE(fs::exists(s.File("shipped.report")));
 }
 
 }  // namespace

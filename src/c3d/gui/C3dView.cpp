@@ -4,16 +4,15 @@
 #include "c3d/gui/C3dWxDoc.h"
 #include "shell/MenuTables.h"
 #include "shell/gui/ChildFrame.h"
+#include "shell/gui/DesktopServices.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Icons.h"
 #include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/Tavix2WxApp.h"
-#include "shell/gui/TestHook.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/docmdi.h>
 #include <wx/imaglist.h>
-#include <wx/print.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
@@ -131,11 +130,5 @@ void CC3dView::OnDblclk(wxTreeEvent& event)
 
 void CC3dView::OnFilePrint(wxCommandEvent&)
 {
-    if (testhook::IsActive()) {
-        testhook::Record("print: empty page");
-        return;
-    }
-    wxPrinter printer;
-    wxDocPrintout printout(this, GetDocument()->GetUserReadableName());
-    printer.Print(GetFrame(), &printout, true);
+    GetTavixApp().Services().Print(*this);
 }

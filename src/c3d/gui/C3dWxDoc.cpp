@@ -5,31 +5,11 @@
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/ChildFrame.h"
-#include "shell/gui/FileDialog.h"
-#include "shell/gui/MenuBars.h"
+#include "shell/gui/FileChooser.h"
 #include "shell/gui/FramesDlg.h"
-#include "shell/gui/TestHook.h"
+#include "shell/gui/MenuBars.h"
+#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
-
-#include <wx/filedlg.h>
-#include <wx/filename.h>
-
-namespace {
-
-// The save dialog, or the scripted answer of a test run. filterIndex counts from 1.
-bool ChooseSaveAsFile(wxWindow* parent, const std::string& initialName, std::string& path, int& filterIndex)
-{
-    if (testhook::IsActive()) {
-        testhook::Record("save dialog: filter " + std::to_string(filterIndex) + " name " + initialName);
-        return testhook::TakeFileAnswer("save", path, filterIndex);
-    }
-    const wxFileName initial(PathFromBytes(initialName));
-    wxFileDialog dlg(parent, "Save As", initial.GetPath(), initial.GetFullName(),
-                     wxString::FromUTF8(SaveAsDialogFilter()), wxFD_SAVE);
-    return RunFileDialog(dlg, path, filterIndex);
-}
-
-}  // namespace
 
 CC3dWxDoc::CC3dWxDoc(CTavix2App& app) : m_doc(app)
 {
@@ -75,11 +55,17 @@ void CC3dWxDoc::OnFileSave(wxCommandEvent&)
 
 void CC3dWxDoc::OnFileSaveAs(wxCommandEvent&)
 {
-    std::string path;
-    int filterIndex = m_doc.GetApp().m_nExportTo + 1;
-    if (!ChooseSaveAsFile(Frame(), m_doc.SaveAsInitialName(), path, filterIndex))
-        return;
-    m_doc.SaveAs(path, filterIndex);
+    const std::string initialName = m_doc.SaveAsInitialName();
+    CFileRequest request;
+    request.m_strTitle = "Save As";
+    request.m_strDir = GetDriveFromPath(initialName) + GetDirFromPath(initialName);
+    request.m_strName = GetFileTitleFromPath(initialName) + GetExtFromPath(initialName);
+    request.m_strFilter = SaveAsDialogFilter();
+    request.m_nFilterIndex = m_doc.GetApp().m_nExportTo + 1;
+    request.m_bSave = true;
+    CFileChoice choice;
+    if (GetTavixApp().Files().ChooseFile(Frame(), request, choice))
+        m_doc.SaveAs(choice.m_strPath, choice.m_nFilterIndex);
 }
 
 void CC3dWxDoc::OnExportFrames(wxCommandEvent&)

@@ -5,33 +5,18 @@
 #include "shell/MenuTables.h"
 #include "shell/gui/AboutDlg.h"
 #include "shell/gui/BatchDlg.h"
-#include "shell/gui/FileDialog.h"
+#include "shell/gui/FileChooser.h"
 #include "shell/gui/Help.h"
 #include "shell/gui/LoggingDlg.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/PellionInfoDlg.h"
 #include "shell/gui/Tavix2WxApp.h"
-#include "shell/gui/TestHook.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/accel.h>
-#include <wx/filedlg.h>
-#include <wx/utils.h>
 
 namespace {
-
-// The open-file dialog, or the scripted answer of a test run. filterIndex counts from 1.
-bool ChooseFileToOpen(wxWindow* parent, const std::string& startDir, std::string& path, int& filterIndex)
-{
-    if (testhook::IsActive()) {
-        testhook::Record("open dialog: filter " + std::to_string(filterIndex) + " dir " + startDir);
-        return testhook::TakeFileAnswer("open", path, filterIndex);
-    }
-    wxFileDialog dlg(parent, "Open", PathFromBytes(startDir), "", wxString::FromUTF8(OpenDialogFilter()),
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return RunFileDialog(dlg, path, filterIndex);
-}
 
 int KeyCode(const std::string& key)
 {
@@ -76,12 +61,16 @@ void CAppCommands::BindCommands()
 
 void CAppCommands::OnFileOpen(wxCommandEvent&)
 {
-    const std::string startDir = CSettingsStore::OpenUser().GetString("Settings", "StartDir");
-    std::string path;
-    int filterIndex = m_nFilterIndex;
-    if (!ChooseFileToOpen(&m_frame, startDir, path, filterIndex))
+    CFileRequest request;
+    request.m_strTitle = "Open";
+    request.m_strDir = CSettingsStore::OpenUser().GetString("Settings", "StartDir");
+    request.m_strFilter = OpenDialogFilter();
+    request.m_nFilterIndex = m_nFilterIndex;
+    CFileChoice choice;
+    if (!m_app.Files().ChooseFile(&m_frame, request, choice))
         return;
-    m_nFilterIndex = static_cast<uint8_t>(filterIndex);
+    m_nFilterIndex = static_cast<uint8_t>(choice.m_nFilterIndex);
+    const std::string& path = choice.m_strPath;
     m_app.OpenFile(path);
     CSettingsStore store = CSettingsStore::OpenUser();
     store.WriteString("Settings", "StartDir", GetDriveFromPath(path) + GetDirFromPath(path));
@@ -126,11 +115,7 @@ void CAppCommands::OnPellionInformation(wxCommandEvent&)
 
 void CAppCommands::OnWebPage(wxCommandEvent&)
 {
-    if (testhook::IsActive()) {
-        testhook::Record(std::string("web: ") + kWebPageAddress);
-        return;
-    }
-    wxLaunchDefaultBrowser(kWebPageAddress);
+    m_app.Services().OpenWebPage(kWebPageAddress);
 }
 
 void CAppCommands::OnAppAbout(wxCommandEvent&)

@@ -5,11 +5,11 @@
 #include "shell/BatchRun.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/DocWindows.h"
-#include "shell/gui/TestHook.h"
+#include "shell/gui/FileChooser.h"
+#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -98,20 +98,17 @@ void CBatchDlg::ShowStatus(const std::string& text)
     m_strStatus = text;
     m_statusText->SetLabel(FromBytes(m_strStatus));
     m_statusText->Update();
-    if (testhook::IsActive() && !text.empty())
-        testhook::Record("batch status: " + text);
 }
 
 bool CBatchDlg::ChooseBatchFile(std::string& path)
 {
-    int filterIndex = 1;
-    if (testhook::IsActive())
-        return testhook::TakeFileAnswer("batch", path, filterIndex);
-    wxFileDialog dialog(this, "Open", "", "", "Text Files|*.txt;*.TXT|All Files|*",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    CFileRequest request;
+    request.m_strTitle = "Open";
+    request.m_strFilter = "Text Files|*.txt;*.TXT|All Files|*";
+    CFileChoice choice;
+    if (!GetTavixApp().Files().ChooseFile(this, request, choice))
         return false;
-    path = PathToBytes(dialog.GetPath());
+    path = choice.m_strPath;
     return true;
 }
 

@@ -27,9 +27,10 @@ bool StartToolkit(char** argv)
 
 }  // namespace
 
-int RunDesktop(int, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds)
+int RunDesktop(int, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds,
+               const CDesktopPorts& ports)
 {
-    wxApp::SetInstance(new CTavix2WxApp(kinds, filesToOpen));
+    wxApp::SetInstance(new CTavix2WxApp(kinds, ports, filesToOpen));
     if (!StartToolkit(argv)) {
         std::cerr << "tavix2: cannot open the display; convert with tavix2 --convert DATA OUTPUT\n";
         return 1;

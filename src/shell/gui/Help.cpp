@@ -3,8 +3,6 @@
 #include "platform/UserDirs.h"
 #include "shell/gui/WxText.h"
 
-#include "shell/gui/TestHook.h"
-
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 
@@ -39,8 +37,6 @@ wxHtmlHelpController& GetController()
 
 void ShowHelpPage(const std::string& page)
 {
-    if (testhook::IsActive())
-        testhook::Record("help: " + (page.empty() ? std::string("contents") : page));
     wxHtmlHelpController& help = GetController();
     if (page.empty())
         help.DisplayContents();

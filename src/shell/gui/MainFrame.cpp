@@ -1,13 +1,11 @@
 #include "shell/gui/MainFrame.h"
 
-#include "base/NumberFormat.h"
 #include "platform/SettingsStore.h"
 #include "shell/MenuTables.h"
 #include "shell/RecentMenu.h"
 #include "shell/gui/Icons.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Tavix2WxApp.h"
-#include "shell/gui/TestHook.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/display.h>
@@ -175,20 +173,8 @@ void CMainFrame::ShowRecentFileMenu()
     std::vector<std::string> files;
     GetTavixApp().Core().GetRecentFiles(files);
     const std::vector<std::string> labels = RecentDropDownLabels(files);
-    int chosen = wxID_NONE;
-    if (testhook::IsActive()) {
-        std::string shown = "recent menu:";
-        for (const std::string& label : labels)
-            shown += " [" + label + "]";
-        chosen = numfmt::ParseInt(testhook::TakeAnswer(shown));
-    } else if (!labels.empty()) {
-        // An empty list has nothing to choose; GTK would show a menu without items.
-        wxMenu menu;
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            menu.Append(static_cast<int>(i) + 1, FromBytes(labels[i]));
-        // The drop-down arrow was just clicked, so the pointer is on the Open button.
-        chosen = GetPopupMenuSelectionFromUser(menu);
-    }
+    // The drop-down arrow was just clicked, so the pointer is on the Open button.
+    const int chosen = GetTavixApp().Services().ChooseFromMenu(*this, labels);
     if (chosen >= 1 && static_cast<std::size_t>(chosen) <= files.size())
         GetTavixApp().OpenFile(files[static_cast<std::size_t>(chosen) - 1]);
 }

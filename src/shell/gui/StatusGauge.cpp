@@ -1,12 +1,9 @@
 #include "shell/gui/StatusGauge.h"
 
-#include "shell/gui/TestHook.h"
-
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
-#include <string>
 
 void CStatusGauge::Begin(uint32_t steps)
 {
@@ -42,9 +39,6 @@ void CStatusGauge::End()
 {
     if (!m_pGauge)
         return;
-    if (testhook::IsActive())
-        testhook::Record("gauge: " + std::to_string(m_nRepaints) + " repaints for " + std::to_string(m_nSteps) +
-                         " steps, ended at " + std::to_string(m_nShown));
     m_pGauge->Destroy();
     m_pGauge = nullptr;
 }

@@ -14,9 +14,17 @@ public:
     void Step();
     void End();
 
-private:
+    // What the latest run showed: its steps, how often the bar was repainted and the
+    // value it ended at (of kRange).
+    struct CRun {
+        uint64_t m_nSteps = 0;
+        int m_nRepaints = 0;
+        int m_nShown = 0;
+    };
+    CRun LatestRun() const { return {m_nSteps, m_nRepaints, m_nShown}; }
     static constexpr int kRange = 1000;
 
+private:
     wxStatusBar& m_bar;
     wxGauge* m_pGauge = nullptr;
     uint64_t m_nSteps = 0;

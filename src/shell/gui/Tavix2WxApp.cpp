@@ -11,15 +11,15 @@
 #include "shell/gui/Help.h"
 #include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/MainFrame.h"
-#include "shell/gui/TestHook.h"
 #include "shell/gui/WxConvertibleDoc.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 
-CTavix2WxApp::CTavix2WxApp(const CDocumentKinds& kinds, std::vector<std::string> filesToOpen)
-    : m_kinds(kinds), m_filesToOpen(std::move(filesToOpen)), m_app(m_ui)
+CTavix2WxApp::CTavix2WxApp(const CDocumentKinds& kinds, const CDesktopPorts& ports,
+                           std::vector<std::string> filesToOpen)
+    : m_kinds(kinds), m_ports(ports), m_filesToOpen(std::move(filesToOpen)), m_app(m_ui)
 {
 }
 
@@ -65,8 +65,6 @@ bool CTavix2WxApp::OnInit()
     }
     m_pFrame->ShowWithPlacement(kSwShowNormal);
     m_pFrame->SetTitle("Kestrova Tavix2");
-    if (testhook::IsActive())
-        testhook::Start();
     return true;
 }
 
@@ -81,7 +79,6 @@ void CTavix2WxApp::FinishRun()
     if (m_bFinished)
         return;
     m_bFinished = true;
-    testhook::Stop();
     ShutDownHelp();
     m_app.SaveSettings();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/Tavix2App.h"
+#include "shell/gui/DesktopServices.h"
 #include "shell/gui/WxUi.h"
 
 #include <wx/app.h>
@@ -16,10 +17,11 @@ class CWxConvertibleDoc;
 class wxDocManager;
 
 // The wx application: owns the application object (with the wx Ui), the document
-// manager and templates, and the main frame.
+// manager and templates, and the main frame; asks for files and reaches the browser,
+// the printer and pop-up menus through the ports it is given.
 class CTavix2WxApp : public wxApp {
 public:
-    CTavix2WxApp(const CDocumentKinds& kinds, std::vector<std::string> filesToOpen);
+    CTavix2WxApp(const CDocumentKinds& kinds, const CDesktopPorts& ports, std::vector<std::string> filesToOpen);
     ~CTavix2WxApp() override;
 
     bool OnInit() override;
@@ -32,6 +34,8 @@ public:
     CMainFrame* MainFrame() { return m_pFrame; }
     wxDocManager& DocManager();
     const CDocumentKinds& Kinds() const { return m_kinds; }
+    CFileChooser& Files() { return m_ports.m_files; }
+    CDesktopServices& Services() { return m_ports.m_services; }
 
     // Opens the file in a document window, or activates the window that shows it
     // already (File Open, the recent files, dropped files, the command line). Null when
@@ -42,6 +46,7 @@ private:
     void NoteRecentFile(const std::string& path);
 
     const CDocumentKinds& m_kinds;
+    CDesktopPorts m_ports;
     std::vector<std::string> m_filesToOpen;
     CWxUi m_ui;
     CTavix2App m_app;

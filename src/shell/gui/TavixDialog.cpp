@@ -1,31 +1,20 @@
 #include "shell/gui/TavixDialog.h"
 
 #include "shell/gui/Help.h"
-#include "shell/gui/TestHook.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
-CTavixDialog::CTavixDialog(wxWindow* parent, const wxString& title, std::string scriptName, std::string helpPage)
-    : wxDialog(parent, wxID_ANY, title), m_strScriptName(std::move(scriptName)), m_strHelpPage(std::move(helpPage))
+CTavixDialog::CTavixDialog(wxWindow* parent, const wxString& title, const char* name, std::string helpPage)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, name),
+      m_strHelpPage(std::move(helpPage))
 {
-}
-
-int CTavixDialog::ShowModal()
-{
-    if (testhook::IsActive())
-        CallAfter([this] { testhook::DriveDialog(*this, m_strScriptName); });
-    return wxDialog::ShowModal();
 }
 
 void CTavixDialog::ShowMessage(const std::string& text)
 {
-    if (testhook::IsActive()) {
-        testhook::Record("message: " + text);
-        return;
-    }
     wxMessageBox(FromBytes(text), "Tavix2", wxOK, this);
 }
 

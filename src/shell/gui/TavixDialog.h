@@ -4,12 +4,11 @@
 #include <string>
 
 // Base of the program's modal dialogs: the Help button opens the dialog's page of the
-// help book, and a scripted test run can fill and press the dialog.
+// help book. The window name ("Logging") names the dialog to accessibility tools and
+// test drivers, as the names of its controls name them.
 class CTavixDialog : public wxDialog {
 public:
-    CTavixDialog(wxWindow* parent, const wxString& title, std::string scriptName, std::string helpPage);
-
-    int ShowModal() override;
+    CTavixDialog(wxWindow* parent, const wxString& title, const char* name, std::string helpPage);
 
 protected:
     // The dialog's own message box ("You need to enter a file name, ...").
@@ -20,6 +19,5 @@ protected:
 private:
     void OnHelpButton(wxCommandEvent&);
 
-    std::string m_strScriptName;
     std::string m_strHelpPage;
 };

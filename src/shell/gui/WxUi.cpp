@@ -1,7 +1,6 @@
 #include "shell/gui/WxUi.h"
 
 #include "shell/gui/StatusGauge.h"
-#include "shell/gui/TestHook.h"
 #include "shell/gui/WxText.h"
 #include "shell/gui/YesNoAllDlg.h"
 
@@ -29,35 +28,21 @@ wxWindow* CWxUi::Parent() const
 
 void CWxUi::ShowMessage(const std::string& text)
 {
-    if (testhook::IsActive()) {
-        testhook::Record("message: " + text);
-        return;
-    }
     wxMessageBox(FromBytes(text), kCaption, wxOK, Parent());
 }
 
 void CWxUi::ShowWarning(const std::string& text)
 {
-    if (testhook::IsActive()) {
-        testhook::Record("warning: " + text);
-        return;
-    }
     wxMessageBox(FromBytes(text), kCaption, wxOK | wxICON_EXCLAMATION, Parent());
 }
 
 bool CWxUi::AskYesNo(const std::string& text)
 {
-    if (testhook::IsActive())
-        return testhook::TakeAnswer("yesno: " + text) == "yes";
     return wxMessageBox(FromBytes(text), kCaption, wxYES_NO, Parent()) == wxYES;
 }
 
 Ui::Answer CWxUi::AskYesNoAll(const std::string& text)
 {
-    if (testhook::IsActive()) {
-        const std::string a = testhook::TakeAnswer("yesnoall: " + text);
-        return a == "yes" ? Answer::Yes : a == "yestoall" ? Answer::YesToAll : a == "cancel" ? Answer::Cancel : Answer::No;
-    }
     return RunYesNoAllDialog(Parent(), text);
 }
 
@@ -85,8 +70,6 @@ void CWxUi::SetStatusText(const std::string& text)
         return;
     m_pFrame->SetStatusText(FromBytes(text), 0);
     m_pFrame->GetStatusBar()->Update();
-    if (testhook::IsActive())
-        testhook::Record("status: " + text);
 }
 
 void CWxUi::BeginBusy()

@@ -7,17 +7,21 @@
 #include <wx/stattext.h>
 
 CYesNoAllDlg::CYesNoAllDlg(wxWindow* pParent, const std::string& message)
-    : wxDialog(pParent, wxID_ANY, "Tavix"), m_strMessage(message)
+    : wxDialog(pParent, wxID_ANY, "Tavix", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "YesNoAll"),
+      m_strMessage(message)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, kIdMessage, FromBytes(m_strMessage)), 0, wxALL, 12);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* yes = new wxButton(this, wxID_OK, "Yes");
+    const auto button = [this](int id, const char* label, const char* name) {
+        return new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+    };
+    wxButton* yes = button(wxID_OK, "Yes", "yes");
     buttons->Add(yes, 0, wxALL, 4);
-    buttons->Add(new wxButton(this, kIdYesToAll, "Yes To All"), 0, wxALL, 4);
-    buttons->Add(new wxButton(this, kIdNo, "No"), 0, wxALL, 4);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALL, 4);
+    buttons->Add(button(kIdYesToAll, "Yes To All", "yestoall"), 0, wxALL, 4);
+    buttons->Add(button(kIdNo, "No", "no"), 0, wxALL, 4);
+    buttons->Add(button(wxID_CANCEL, "Cancel", "cancel"), 0, wxALL, 4);
     top->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
     yes->SetDefault();

@@ -1,0 +1,92 @@
+#include "main/Program.h"
+
+#include "main/DocumentKinds.h"
+#include "platform/ConsoleUi.h"
+#include "shell/CommandLine.h"
+#include "shell/ConversionRunner.h"
+#include "shell/DocumentKinds.h"
+#include "shell/StartUp.h"
+#include "shell/Tavix2App.h"
+
+#include <iostream>
+#include <memory>
+
+#ifdef TAVIX2_HAVE_GUI
+#include "shell/gui/DesktopEntry.h"
+#include "shell/gui/FileChooser.h"
+#endif
+
+namespace {
+
+// The Ui of a run that shows no main window: the desktop's message boxes when the run
+// may talk to the person and a display can be opened, else the console.
+std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] CCommandLine::Mode mode, [[maybe_unused]] int& argc,
+                              [[maybe_unused]] char** argv)
+{
+#ifdef TAVIX2_HAVE_GUI
+    if (mode == CCommandLine::Mode::Convert || mode == CCommandLine::Mode::Usage)
+        if (std::unique_ptr<Ui> ui = OpenDesktopUi(argc, argv))
+            return ui;
+#endif
+    return std::make_unique<CConsoleUi>();
+}
+
+// The modes that run without the main window; settings are loaded first and saved on
+// every way out.
+int RunHeadless(const CCommandLine& cmd, const CDocumentKinds& kinds, int& argc, char** argv)
+{
+    const std::unique_ptr<Ui> ui = OpenRunUi(cmd.m_mode, argc, argv);
+    CTavix2App app(*ui);
+    StartUp(app);
+    int status = 2;
+    switch (cmd.m_mode) {
+    case CCommandLine::Mode::Convert:
+        status = RunConversion(app, kinds, cmd.m_strDataPath, cmd.m_strOutputPath);
+        break;
+    case CCommandLine::Mode::Usage:
+        ui->ShowMessage(cmd.m_strMessage);
+        break;
+    case CCommandLine::Mode::Ui:
+        std::cerr << "tavix2: this build has no desktop interface; convert with "
+                     "tavix2 DATA,OUTPUT or tavix2 --convert DATA OUTPUT\n";
+        status = 1;
+        break;
+    default:
+        break;
+    }
+    app.SaveSettings();
+    return status;
+}
+
+#ifdef TAVIX2_HAVE_GUI
+int RunDesktopWith(const CCommandLine& cmd, const CDocumentKinds& kinds, int argc, char** argv,
+                   const CDesktopPorts* desktopPorts)
+{
+    if (desktopPorts)
+        return RunDesktop(argc, argv, cmd.m_arrFiles, kinds, *desktopPorts);
+    CWxFileChooser files;
+    CWxDesktopServices services;
+    return RunDesktop(argc, argv, cmd.m_arrFiles, kinds, CDesktopPorts{files, services});
+}
+#endif
+
+}  // namespace
+
+int RunTavix2(int argc, char** argv, [[maybe_unused]] const CDesktopPorts* desktopPorts)
+{
+    const CCommandLine cmd = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (cmd.m_mode == CCommandLine::Mode::Help) {
+        std::cout << kUsageText;
+        return 0;
+    }
+    if (cmd.m_mode == CCommandLine::Mode::BadOption) {
+        std::cerr << "tavix2: " << cmd.m_strMessage << '\n' << kUsageText;
+        return 2;
+    }
+    const CDocumentKinds& kinds = DocumentKinds();
+#ifdef TAVIX2_HAVE_GUI
+    if (cmd.m_mode == CCommandLine::Mode::Ui)
+        return RunDesktopWith(cmd, kinds, argc, argv, desktopPorts);
+#endif
+    return RunHeadless(cmd, kinds, argc, argv);
+}

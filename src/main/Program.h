@@ -1,0 +1,8 @@
+#pragma once
+
+struct CDesktopPorts;
+
+// The whole program: parses the arguments and runs the mode they ask for; returns the
+// exit status. desktopPorts are the file chooser and desktop services of the desktop
+// program; null gives the desktop's own (a test driver passes its scripted ones).
+int RunTavix2(int argc, char** argv, const CDesktopPorts* desktopPorts);

@@ -1,0 +1,52 @@
+#include "ScriptedPorts.h"
+
+#include "Report.h"
+#include "ScriptQueues.h"
+
+#include "base/NumberFormat.h"
+#include "shell/gui/WxText.h"
+
+#include <wx/docview.h>
+
+bool CScriptedFileChooser::ChooseFile(wxWindow*, const CFileRequest& request, CFileChoice& choice)
+{
+    m_report.Line("file dialog: " + request.m_strTitle + " filter " + numfmt::Int(request.m_nFilterIndex) + " dir [" +
+                  request.m_strDir + "] name [" + request.m_strName + "]");
+    if (m_queues.m_files.empty() || m_queues.m_files.front().m_bCancel) {
+        if (!m_queues.m_files.empty())
+            m_queues.m_files.pop_front();
+        m_report.Line("file dialog cancelled");
+        return false;
+    }
+    const CFileAnswer answer = m_queues.m_files.front();
+    m_queues.m_files.pop_front();
+    choice.m_strPath = answer.m_strPath;
+    choice.m_nFilterIndex = answer.m_nFilterIndex > 0 ? answer.m_nFilterIndex : request.m_nFilterIndex;
+    return true;
+}
+
+void CScriptedDesktopServices::OpenWebPage(const std::string& address)
+{
+    m_report.Line("web: " + address);
+}
+
+void CScriptedDesktopServices::Print(wxView& view)
+{
+    const std::string title = ToBytes(view.GetDocument()->GetUserReadableName());
+    if (m_queues.m_nRealPrints == 0) {
+        m_report.Line("print: " + title);
+        return;
+    }
+    --m_queues.m_nRealPrints;
+    m_report.Line("print through the printer: " + title);
+    m_real.Print(view);
+}
+
+int CScriptedDesktopServices::ChooseFromMenu(wxWindow&, const std::vector<std::string>& labels)
+{
+    std::string shown = "popup menu:";
+    for (const std::string& label : labels)
+        shown += " [" + label + "]";
+    m_report.Line(shown);
+    return numfmt::ParseInt(m_queues.TakeAnswer());
+}
