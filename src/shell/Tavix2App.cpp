@@ -2,6 +2,7 @@
 
 #include "base/CommaList.h"
 #include "base/Ui.h"
+#include "platform/LocalClock.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDirs.h"
 
@@ -29,7 +30,7 @@ std::string LogLineBytes(const std::string& message)
 }  // namespace
 
 CTavix2App::CTavix2App(Ui& ui)
-    : m_arrDelimiters{",", " ", "\t"}, m_arrDelimiterNames{"Comma", "Space", "Tab"}, m_ui(ui)
+    : m_arrDelimiters{",", " ", "\t"}, m_arrDelimiterNames{"Comma", "Space", "Tab"}, m_ui(ui), m_clock(LocalToday)
 {
 }
 

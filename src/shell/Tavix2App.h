@@ -1,9 +1,11 @@
 #pragma once
+#include "base/CalendarDate.h"
 #include "platform/SettingsStore.h"
 #include "shell/Settings.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +21,12 @@ public:
     explicit CTavix2App(Ui& ui);
 
     Ui& GetUi() { return m_ui; }
+
+    // Where the documents take today's date from (the EMG report's dates): the local
+    // clock unless another one is set.
+    using Clock = std::function<CalendarDate()>;
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+    CalendarDate Today() const { return m_clock(); }
 
     // Settings store (Tavix2.conf): loaded once at start, saved once at exit. A save
     // writes only the values that differ from those loaded (all of them when nothing was
@@ -105,5 +113,6 @@ private:
     std::vector<SettingValue> SettingValues() const;
 
     Ui& m_ui;
+    Clock m_clock;
     std::optional<std::vector<SettingValue>> m_loadedSettings;  // as of the last load or save
 };
