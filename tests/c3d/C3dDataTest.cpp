@@ -92,6 +92,11 @@ struct HostileCase {
     const char* box;  // empty: the file reads
 };
 
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HostileHeader : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileHeader, IsRefusedWithTheReadersMessageOrRead)
@@ -139,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SamplesWithoutChannels", [](CC3dFixture& f) { f.m_nAnalogSamples = 0; }, ""},
         HostileCase{"MoreSamplesThanValues", [](CC3dFixture& f) { f.m_nAnalogSamples = 9; }, ""},
         HostileCase{"NanScaleIsRealData", [](CC3dFixture& f) { f.m_fScale = std::nanf(""); }, ""}),
-    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(C3dData, DataBlockZeroIsAReadError)
 {

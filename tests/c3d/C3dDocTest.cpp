@@ -51,6 +51,11 @@ struct DefaultSelectionCase {
     const char* pointSel;
 };
 
+void PrintTo(const DefaultSelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const DefaultSelectionCase kDefaultCases[] = {
     {"NoStoredNameSelectsEveryGroup", {{"TRIAL", 0}}, 1, 1, 1, "1111", "111111111111", "111", "11"},
     {"FlagsChooseHeaderAnalogAndPoints", {}, 0, 0, 1, "1111", "111111111111", "000", "11"},
@@ -90,7 +95,7 @@ TEST_P(C3dDefaultSelectionTest, OpenAppliesTheC3dDefaults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, C3dDefaultSelectionTest, ::testing::ValuesIn(kDefaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(C3dDocTest, TriStateOfMasks)
 {

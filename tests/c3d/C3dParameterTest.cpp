@@ -35,6 +35,11 @@ struct WalkCase {
     const char* expected;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ParameterWalk : public testing::TestWithParam<WalkCase> {};
 
 TEST_P(ParameterWalk, EndsAtTheFirstTerminatorOrMalformedRecord)
@@ -96,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, "PA"},
         WalkCase{"FileEndsInsideARecord", nullptr,
                  [](std::vector<uint8_t>& b) { b.resize(Find(b, "PB") + 5); }, "PA"}),
-    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(C3dParameters, RecordsKeepTheirFields)
 {
@@ -162,6 +167,11 @@ struct CharCase {
     std::vector<std::string> strings;
 };
 
+void PrintTo(const CharCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CharacterArrays : public testing::TestWithParam<CharCase> {};
 
 TEST_P(CharacterArrays, AreCutIntoSlicesOfTheFirstDimension)
@@ -192,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CharCase{"NoDimensions", {}, "X", {"X"}},
                     CharCase{"ZeroWidth", {0, 3}, "", {"", "", ""}},
                     CharCase{"TabsTrimmed", {4, 2}, "\tAB\t C ", {"AB", "C"}}),
-    [](const testing::TestParamInfo<CharCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(C3dParameters, UnknownTypesKeepShapeButNoValues)
 {
@@ -219,6 +229,11 @@ struct TrialCase {
     std::function<void(CC3dFixture&)> add;
     bool passes;
 };
+
+void PrintTo(const TrialCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TrialFrames : public testing::TestWithParam<TrialCase> {};
 
@@ -284,6 +299,6 @@ INSTANTIATE_TEST_SUITE_P(
                       f.AddReals(7, "ACTUAL_END_FIELD", {2}, {2.0f, 0.0f});
                   },
                   false}),
-    [](const testing::TestParamInfo<TrialCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 }  // namespace

@@ -36,6 +36,11 @@ struct ProcessorCase {
     int expected;       // 0: refused
 };
 
+void PrintTo(const ProcessorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ProcessorDetection : public testing::TestWithParam<ProcessorCase> {};
 
 TEST_P(ProcessorDetection, DecidesByTheSectionByteThenByTheFrameRate)
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ProcessorCase{"DecByRate", ProcessorFormat::Dec, false, 0, 60.0f, 2},
                     ProcessorCase{"MipsByRate", ProcessorFormat::Mips, true, 0, 120.0f, 3},
                     ProcessorCase{"UnknownByteFallsBack", ProcessorFormat::Dec, true, 90, 200.0f, 2}),
-    [](const testing::TestParamInfo<ProcessorCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(C3dReader, DecRealsAreVaxFloats)
 {
@@ -166,6 +171,11 @@ struct EventCase {
     size_t expected;
 };
 
+void PrintTo(const EventCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HeaderEvents : public testing::TestWithParam<EventCase> {};
 
 TEST_P(HeaderEvents, NeedTheKeyAndAtMostEighteen)
@@ -184,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeaderEvents,
                          testing::Values(EventCase{"Three", 12345, 3, 3}, EventCase{"Eighteen", 12345, 18, 18},
                                          EventCase{"NineteenMeansNone", 12345, 19, 0},
                                          EventCase{"WrongKey", 12346, 3, 0}, EventCase{"Zero", 12345, 0, 0}),
-                         [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(C3dReader, EventFieldsAndLabelsEndingAtANul)
 {

@@ -26,6 +26,11 @@ struct SampleFile {
     double lastAnalog;            // last channel, last frame, last sample
 };
 
+void PrintTo(const SampleFile& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
 const SampleFile kSampleFiles[] = {
     {"Eb015pi.c3d", 1, true, 26, 16, 4, 450, 5, 37, 3, 2, "RFT1", 2983, 0, 2110, 2000},
     {"Eb015pr.c3d", 1, false, 26, 16, 4, 450, 5, 37, 3, 2, "RFT1", 248.58334350585938, 0, 2110, 2000},

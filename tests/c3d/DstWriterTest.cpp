@@ -58,6 +58,11 @@ struct PointShapeCase {
     const char* secondLine;  // point 2, frame 2: invalid
 };
 
+void PrintTo(const PointShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const PointShapeCase kPointShapes[] = {
     {"IntUnscaled", false, false, false, false, "!R_HEEL-3", "100 -200 0 ", "5 6 -7 "},
     {"IntUnscaledResid", true, false, false, false, "!R_HEEL-4", "100 -200 0 5 ", "5 6 -7 -1 "},
@@ -99,7 +104,7 @@ TEST_P(DstPointShapeTest, PointLinesFollowResidMaskAndScaling)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DstPointShapeTest, ::testing::ValuesIn(kPointShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(DstWriterTest, FramesTenToTwelveWriteSampleIndices36To47)
 {

@@ -152,6 +152,11 @@ struct FailureCase {
     std::string (*stderrHas)(const std::string& out, const CTempConfig&);
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const FailureCase kFailureCases[] = {
     {"MissingDataFile",
      [](const CTempConfig& c, std::string& out) {
@@ -212,6 +217,6 @@ TEST_P(EndToEndFailureTest, EndsWithStatusOneAndItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndToEndFailureTest, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace

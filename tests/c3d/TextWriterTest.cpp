@@ -63,6 +63,11 @@ struct FirstColumnCase {
     std::string point;                // first cell of the one point row
 };
 
+void PrintTo(const FirstColumnCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const FirstColumnCase kFirstColumnCases[] = {
     {"CountFromTheFileStart", true, false, {"  17", "  18", "  19", "  20"}, "   5"},
     {"CountFromOne", true, true, {"   1", "   2", "   3", "   4"}, "   1"},
@@ -96,7 +101,7 @@ TEST_P(TextFirstColumnTest, FirstColumnCountsOrTimesTheRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TextFirstColumnTest, ::testing::ValuesIn(kFirstColumnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(TextWriterTest, TimeColumnAtFiftyFramesAndTwoSamplesPerFrame)
 {
@@ -123,6 +128,11 @@ struct AlignmentCase {
     const char* head;
     const char* row;
 };
+
+void PrintTo(const AlignmentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const AlignmentCase kAlignmentCases[] = {
     {"Defaults", true, true, false, false, "Frames, Marker 01 X, Marker 01 Y, Marker 01 Z,",
@@ -164,7 +174,7 @@ TEST_P(TextAlignmentTest, HeadAndRowsOfThePointTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TextAlignmentTest, ::testing::ValuesIn(kAlignmentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(TextWriterTest, OneRowTablesHaveTheirValueAsMeanAndNoDeviation)
 {
@@ -193,6 +203,11 @@ struct PointStatsCase {
     bool doubleLimit;
     const char* mean;
 };
+
+void PrintTo(const PointStatsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Two points: in the Mean and StdDev rows the mask column gets an empty cell and the
 // extra trajectory delimiter its own, so every mean stands under its head.
@@ -228,7 +243,7 @@ TEST_P(TextPointStatsTest, MeanRowKeepsEveryValueUnderItsHead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TextPointStatsTest, ::testing::ValuesIn(kPointStatsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(TextWriterTest, LongConstantColumnHasNoDeviation)
 {

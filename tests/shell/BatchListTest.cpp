@@ -16,6 +16,11 @@ struct RowCase {
     const char* end;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const RowCase kRowCases[] = {
     {"InputOnlyGetsTxtBesideIt", "/data/walk.c3d", "/data/walk.c3d", "/data/walk.txt", "-1", "-1"},
     {"RelativeInputNamesTheFileAlone", "sub/walk.C3D", "sub/walk.C3D", "walk.txt", "-1", "-1"},
@@ -45,7 +50,7 @@ TEST_P(BatchRowTest, LineGivesTheFourTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BatchRowTest, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 void WriteBytes(const std::string& path, const std::string& bytes)
 {

@@ -13,6 +13,11 @@ struct PathCase {
     const char* wantOutput;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const PathCase kPathCases[] = {
     {"BareOutputGoesBesideInput", "/data/a.c3d", "b.txt", "/batch/", "/data/a.c3d", "/data/b.txt"},
     {"RelativeOutputDirUnderInputDir", "/data/a.c3d", "out/b.txt", "/batch/", "/data/a.c3d", "/data/out/b.txt"},
@@ -37,7 +42,7 @@ TEST_P(BatchPathsTest, ResolvesInputAndOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BatchPathsTest, ::testing::ValuesIn(kPathCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(BatchStatusTextTest, NamesWithoutDirectories)
 {

@@ -12,6 +12,11 @@ struct RangeCase {
     uint32_t last;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Every case narrows the range 1..100.
 const RangeCase kRangeCases[] = {
     {"InsideBoth", "10", "20", 10, 20},
@@ -42,7 +47,7 @@ TEST_P(BatchRangeTest, NarrowsOneToHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, BatchRangeTest, ::testing::ValuesIn(kRangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(BatchRangeWidthTest, FrameZeroAndWideRanges)
 {

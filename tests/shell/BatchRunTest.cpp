@@ -196,6 +196,11 @@ struct AnswerCase {
     std::size_t leftOpen;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BatchAnswerTest : public BatchRunTest, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(BatchAnswerTest, AnswersDecideWhatIsWrittenAndWhatStaysOpen)
@@ -224,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"NoSkipsAndLeavesOpen", {A::No, A::Yes, A::No}, 3, {"b.txt"}, 2},
                       AnswerCase{"CancelEndsTheRun", {A::Yes, A::Cancel}, 2, {"a.txt"}, 1},
                       AnswerCase{"CancelAtOnce", {A::Cancel}, 1, {}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(BatchRunTest, YesToAllHoldsForOneRunOnly)
 {

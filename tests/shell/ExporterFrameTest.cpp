@@ -86,6 +86,11 @@ struct FrameCase {
     std::string outputText;          // when it exists: its content afterwards ("*" the export's)
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 std::string Expand(std::string text, const FrameFixture& f)
 {
     for (std::size_t at; (at = text.find("{out}")) != std::string::npos;)
@@ -176,7 +181,7 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameCaseTest, ::testing::ValuesIn(kFrameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(ExporterFrameTest, FileSystemLimitRemovesThePartialFileAndLogsTheError)
 {
