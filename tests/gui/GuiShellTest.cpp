@@ -130,6 +130,7 @@ TEST(GuiShellTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
                                                                     "kFileSave is not in the menus",
                                                                     "kDocDefaults is disabled"}));
     EXPECT_TRUE(run.Has("bars: toolbar=1 status=1"));
+    EXPECT_TRUE(run.Has("toolbar: [Open] [Save] [Save As] [Close] | [About] [Help]"));
     // The recent files sit between the File menu's separators, in the main and the document menu.
     const std::vector<std::string> file = run.With("file menu: ");
     ASSERT_EQ(file.size(), 2u);

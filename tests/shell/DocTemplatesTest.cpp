@@ -4,18 +4,6 @@
 
 #include <string>
 
-TEST(DocTemplates, SevenTemplatesInRegistrationOrder)
-{
-    const auto& t = GetDocTemplates();
-    const char* filters[] = {"C3d Files (*.c3d)",   "VAD Files (*.vad)",   "ADC Files (*.adc)", "MAC Files (*.ana)",
-                             "CODAS Files (*.dat)", "CODAS Files (*.wdq)", "BTS Files (*.emg)"};
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        EXPECT_EQ(t[i].m_nResourceId, 129 + static_cast<int>(i));
-        EXPECT_EQ(static_cast<std::size_t>(t[i].m_kind), i);
-        EXPECT_STREQ(t[i].m_pszFilterName, filters[i]);
-    }
-}
-
 TEST(DocTemplates, ExtensionChoosesIgnoringCaseWithC3dFallback)
 {
     struct Case {

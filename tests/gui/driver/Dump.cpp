@@ -83,6 +83,13 @@ void DumpState(CReport& report)
     active->DoMenuUpdates();
     if (wxMenuBar* bar = active->GetMenuBar())
         DumpMenus(report, *bar);
+    std::string tools = "toolbar:";
+    wxToolBar* toolbar = main->GetToolBar();
+    for (std::size_t i = 0; i < toolbar->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = toolbar->GetToolByPos(static_cast<int>(i));
+        tools += tool->IsSeparator() ? std::string(" |") : " [" + ToBytes(tool->GetLabel()) + "]";
+    }
+    report.Line(tools);
     report.Line(std::string("bars: toolbar=") + (main->GetToolBar()->IsShown() ? "1" : "0") +
                 " status=" + (main->GetStatusBar()->IsShown() ? "1" : "0"));
     const CStatusGauge::CRun gauge = main->Gauge().LatestRun();
