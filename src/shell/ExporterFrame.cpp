@@ -65,6 +65,12 @@ const char* OpenFailureTemplate(FileErrorCause cause)
     }
 }
 
+std::string WriteErrorText(int error)
+{
+    const std::string cause = GetFileErrorText(FileErrorCauseFromErrno(error));
+    return cause.empty() ? GetFileErrorText(FileErrorCause::Generic) : cause;
+}
+
 }  // namespace
 
 CExportProgress::CExportProgress(Ui& ui, uint64_t units, uint32_t maxSteps)
@@ -140,19 +146,16 @@ bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExpor
         writer.Write(sink, progress);
         error = Finish(sink);
     }
-    if (error == 0) {
+    if (error == 0 && writer.GetFailure().empty()) {
         size = sink.BytesWritten();
         return true;
     }
-    ReportWriteError(run.strOutputPath, error);
+    ReportFailure(run.strOutputPath, error != 0 ? WriteErrorText(error) : writer.GetFailure());
     return false;
 }
 
-void CExporterFrame::ReportWriteError(const std::string& outputPath, int error)
+void CExporterFrame::ReportFailure(const std::string& outputPath, const std::string& cause)
 {
-    std::string cause = GetFileErrorText(FileErrorCauseFromErrno(error));
-    if (cause.empty())
-        cause = GetFileErrorText(FileErrorCause::Generic);
     // Only a file the export itself filled is removed, never a device such as /dev/full.
     if (IsRegularFile(outputPath))
         std::remove(outputPath.c_str());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class CTavix2App;
 class CTextSink;
@@ -42,6 +43,16 @@ public:
     virtual ~CExportWriter() = default;
     virtual uint64_t CountSteps() const = 0;
     virtual void Write(CTextSink& sink, CExportProgress& progress) = 0;
+
+    // Why the writer stopped short ("Not Enough Memory"); empty when it wrote everything.
+    const std::string& GetFailure() const { return m_strFailure; }
+
+protected:
+    // Ends the export as failed: the frame reports the cause and removes the partial file.
+    void Fail(std::string cause) { m_strFailure = std::move(cause); }
+
+private:
+    std::string m_strFailure;
 };
 
 // What the frame needs to know of the document around one export.
@@ -55,7 +66,8 @@ struct ExportRun {
 
 // The steps every exporter runs around its content: refusal of the data file as output,
 // overwrite prompt (not in a batch run), opening, open-failure report, busy cursor,
-// progress, write-error report with removal of the partial file, size and log line.
+// progress, report of a write error or of a writer that failed with removal of the
+// partial file, size and log line.
 // Returns the size written, or 0 when nothing (complete) was written.
 class CExporterFrame {
 public:
@@ -71,9 +83,9 @@ public:
 
 private:
     bool MayWrite(const ExportRun& run);
-    // False after a write error, which it has reported.
+    // False after a write error or a failed writer, which it has reported.
     bool WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer, uint64_t& size);
-    void ReportWriteError(const std::string& outputPath, int error);
+    void ReportFailure(const std::string& outputPath, const std::string& cause);
 
     CTavix2App& m_app;
     SinkOpener m_opener;

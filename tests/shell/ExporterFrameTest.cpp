@@ -205,6 +205,31 @@ TEST(ExporterFrameTest, FileSystemLimitRemovesThePartialFileAndLogsTheError)
     EXPECT_EQ(f.Log(), f.ui.Calls()[0].substr(9) + "\r\n");
 }
 
+// Writes a few lines, then gives up as a writer does when it cannot get its buffer.
+class CGivingUpWriter final : public CExportWriter {
+public:
+    uint64_t CountSteps() const override { return 2; }
+    void Write(CTextSink& sink, CExportProgress& progress) override
+    {
+        sink.Write("first\n");
+        progress.Step();
+        Fail("Not Enough Memory");
+    }
+};
+
+TEST(ExporterFrameTest, WriterThatFailsIsReportedAndItsPartialFileRemoved)
+{
+    FrameFixture f;
+    CExporterFrame frame(f.app);
+    CGivingUpWriter writer;
+    EXPECT_EQ(frame.Run(f.Run(), writer), 0u);
+    const std::string error = "ERROR in " + f.output + " : Not Enough Memory";
+    EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: " + error});
+    EXPECT_EQ(f.Log(), error + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(f.output));
+    EXPECT_EQ(f.ui.busyDepth, 0);
+}
+
 TEST(ExporterFrameTest, DeviceThatFailsIsReportedAndKept)
 {
     FrameFixture f;
