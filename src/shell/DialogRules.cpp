@@ -3,6 +3,7 @@
 #include "base/NumberFormat.h"
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 bool FramesDlgAccepts(uint32_t minFrame, uint32_t maxFrame, uint32_t firstFrame, uint32_t lastFrame)
@@ -44,13 +45,14 @@ std::string LastFrameLabel(int64_t lastFrame)
     return "Last Frame : " + numfmt::Int(lastFrame);
 }
 
-bool EnterValueAccepts(bool checkRange, float minValue, float maxValue, const std::string& text)
+bool EnterValueAccepts(bool checkRange, float minValue, float maxValue, const std::string& text,
+                       bool finiteFloat)
 {
-    if (!checkRange)
-        return true;
     const double value = numfmt::ParseDouble(text);
+    if (finiteFloat && !(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return false;
     // Written so that a "nan" entry fails the range instead of slipping past both tests.
-    return value >= minValue && value <= maxValue;
+    return !checkRange || (value >= minValue && value <= maxValue);
 }
 
 std::string LoggingDlgError(bool enableLogging, const std::string& logFileName)

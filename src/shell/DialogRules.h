@@ -18,8 +18,10 @@ std::string FirstFrameLabel(int64_t firstFrame);  // "First Frame : %d"
 std::string LastFrameLabel(int64_t lastFrame);    // "Last Frame : %d"
 
 // Enter Value: with the range check on, the value read as atof (0 for text that is not
-// a number) must lie within [min, max]; with it off anything is accepted.
-bool EnterValueAccepts(bool checkRange, float minValue, float maxValue, const std::string& text);
+// a number) must lie within [min, max]; with it off anything is accepted. finiteFloat
+// also refuses a reading that is no finite float (nan, inf, 1e39).
+bool EnterValueAccepts(bool checkRange, float minValue, float maxValue, const std::string& text,
+                       bool finiteFloat = false);
 
 // Logging: empty when OK may close the dialog, else the message to show.
 std::string LoggingDlgError(bool enableLogging, const std::string& logFileName);

@@ -6,11 +6,10 @@
 #include "base/IniDocument.h"
 #include "base/TextSink.h"
 #include "base/Ui.h"
+#include "platform/FileReplace.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -84,23 +83,17 @@ void CTavix2App::WriteVdoExtra(CTextSink& file) const
 
 bool CTavix2App::SaveVdoFile()
 {
-    const std::string temp = m_strIniPath + ".new";
-    CFileTextSink file;
-    if (file.Open(temp) != 0) {
+    CStringTextSink text;
+    WriteVdoLabels(text);
+    WriteVdoExtra(text);
+    const int error = ReplaceFile(m_strIniPath, text.Text(), 0644);
+    if (error == 0)
+        return true;
+    // No file could be made there at all: the open failed. Anything later failed a write.
+    if (error == ENOENT || error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR) {
         m_ui.ShowMessage("Could not open " + m_strIniPath + " to write marker information");
         return false;
     }
-    WriteVdoLabels(file);
-    WriteVdoExtra(file);
-    int error = file.Close();
-    if (error == 0 && std::rename(temp.c_str(), m_strIniPath.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        LogMessage("ERROR in " + m_strIniPath + " : " +
-                       GetFileErrorText(FileErrorCauseFromErrno(error)),
-                   true, true);
-        return false;
-    }
-    return true;
+    LogMessage("ERROR in " + m_strIniPath + " : " + GetFileErrorText(FileErrorCauseFromErrno(error)), true, true);
+    return false;
 }

@@ -131,5 +131,9 @@ TEST(VdoLabelFile, UnwritableFileKeepsItsContentsAndTellsThePerson)
     EXPECT_FALSE(app.SaveVdoFile());
     ASSERT_EQ(ui.calls.size(), 1u);
     EXPECT_EQ(ui.calls[0].rfind("message: ERROR in " + app.m_strIniPath + " : ", 0), 0u) << ui.calls[0];
-    EXPECT_FALSE(std::filesystem::exists(app.m_strIniPath + ".new"));
+    // The temp file is gone again: only the directory in the file's place is left.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.File("full")))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
 }
