@@ -60,7 +60,7 @@ public:
     std::string SaveAsInitialName() const;
     uint64_t SaveAs(const std::string& dialogPath, int filterIndex);
     // First step of Defaults: the open file's group names join the selection defaults.
-    void AddGroupsToDefaults();
+    void AddGroupsToDefaults() override;
 
     FramesRange GetFramesRange() const;
     // Takes the Frames dialog's values; false (nothing changed) outside the file's range.

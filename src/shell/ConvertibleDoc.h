@@ -25,6 +25,11 @@ public:
     virtual uint32_t GetLastFrame() const = 0;
     virtual void SetExportRange(uint32_t first, uint32_t last) = 0;
     virtual int RangeBits() const = 0;
+
+    // Defaults: the open file's group names join its format's selection defaults before
+    // the options sheet opens; the second hook runs after the sheet's OK.
+    virtual void AddGroupsToDefaults() = 0;
+    virtual void OnDefaultsAccepted() {}
 };
 
 // Opens a data file as a document of one kind; null when it did not open (the open

@@ -105,12 +105,6 @@ CCommandPrompt GetCommandPrompt(int id)
     return {text.substr(0, lf), text.substr(lf + 1)};
 }
 
-bool IsCommandDeferred(int id)
-{
-    return id == cmd::kAppDefaults || id == cmd::kDocDefaults || id == cmd::kAppVdoInfo ||
-           id == cmd::kDocVdoInfo;
-}
-
 const std::vector<int>& ToolbarButtons()
 {
     static const std::vector<int> buttons = {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, cmd::kFileClose,

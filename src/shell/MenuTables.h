@@ -62,9 +62,6 @@ struct CCommandPrompt {
 };
 CCommandPrompt GetCommandPrompt(int id);
 
-// Commands whose dialogs come with a later release: shown, but disabled.
-bool IsCommandDeferred(int id);
-
 // Toolbar buttons in order; 0 is a separator. Each caption is the command's tool tip.
 const std::vector<int>& ToolbarButtons();
 

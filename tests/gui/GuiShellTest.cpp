@@ -116,19 +116,18 @@ TEST(GuiShellTest, MenusEnableTheirCommandsAndBarsKeepTheirState)
 {
     CGuiSession s;
     const std::string sample = Sample("c3d/Eb015pi.c3d");
-    CGuiRun run = s.Run({"dump", "menu kAppDefaults", "menu kFileSave", "open " + sample, "dump", "menu kDocDefaults",
+    CGuiRun run = s.Run({"dump", "menu kRecentFile", "menu kFileSave", "open " + sample, "dump",
                          "menu kViewToolbar", "quit"});
     ASSERT_EQ(run.m_nStatus, 0);
     const std::vector<std::string> enabled = run.With("enabled: ");
     ASSERT_EQ(enabled.size(), 2u);
-    // Without a document: Batch File and Pellion work, Defaults and VDO Information wait for their sheets.
-    EXPECT_EQ(enabled[0], "kBatchFile=1 kAppDefaults=0 kAppVdoInfo=0 kPellionInfo=1");
+    // Without a document: Batch File, Defaults, VDO Information and Pellion work.
+    EXPECT_EQ(enabled[0], "kBatchFile=1 kAppDefaults=1 kAppVdoInfo=1 kPellionInfo=1");
     // A document that was never changed can still be saved.
-    EXPECT_EQ(enabled[1], "kFileSave=1 kFileSaveAs=1 kExportFrames=1 kDocDefaults=0 kDocVdoInfo=0 kPellionInfo=1");
+    EXPECT_EQ(enabled[1], "kFileSave=1 kFileSaveAs=1 kExportFrames=1 kDocDefaults=1 kDocVdoInfo=1 kPellionInfo=1");
     // A script cannot reach what the person cannot.
-    EXPECT_EQ(run.With("menu refused: "), (std::vector<std::string>{"kAppDefaults is disabled",
-                                                                    "kFileSave is not in the menus",
-                                                                    "kDocDefaults is disabled"}));
+    EXPECT_EQ(run.With("menu refused: "), (std::vector<std::string>{"kRecentFile is disabled",
+                                                                    "kFileSave is not in the menus"}));
     EXPECT_TRUE(run.Has("bars: toolbar=1 status=1"));
     EXPECT_TRUE(run.Has("toolbar: [Open] [Save] [Save As] [Close] | [About] [Help]"));
     // The recent files sit between the File menu's separators, in the main and the document menu.

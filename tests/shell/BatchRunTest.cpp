@@ -75,6 +75,7 @@ public:
         m_nLast = last;
     }
     int RangeBits() const override { return m_bVad ? 32 : 16; }
+    void AddGroupsToDefaults() override {}
 
 private:
     uint64_t Export(const char* writer, const std::string& out)

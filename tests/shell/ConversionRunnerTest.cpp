@@ -27,6 +27,7 @@ public:
     uint32_t GetLastFrame() const override { return 1; }
     void SetExportRange(uint32_t, uint32_t) override {}
     int RangeBits() const override { return 32; }
+    void AddGroupsToDefaults() override {}
 
 private:
     uint64_t Record(const std::string& call)

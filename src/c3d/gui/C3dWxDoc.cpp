@@ -9,13 +9,15 @@
 #include "shell/gui/FramesDlg.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/VdoInfoSheet.h"
 #include "shell/gui/WxText.h"
 
-CC3dWxDoc::CC3dWxDoc(CTavix2App& app) : m_doc(app)
+CC3dWxDoc::CC3dWxDoc(CTavix2App& app) : CWxConvertibleDoc(app), m_doc(app)
 {
     Bind(wxEVT_MENU, &CC3dWxDoc::OnFileSave, this, WxId(cmd::kFileSave));
     Bind(wxEVT_MENU, &CC3dWxDoc::OnFileSaveAs, this, WxId(cmd::kFileSaveAs));
     Bind(wxEVT_MENU, &CC3dWxDoc::OnExportFrames, this, WxId(cmd::kExportFrames));
+    Bind(wxEVT_MENU, &CC3dWxDoc::OnVdoInformation, this, WxId(cmd::kDocVdoInfo));
     Bind(wxEVT_MENU, &CC3dWxDoc::OnFileClose, this, WxId(cmd::kFileClose));
     for (int id : {WxId(cmd::kFileSave), WxId(cmd::kFileSaveAs), WxId(cmd::kExportFrames), WxId(cmd::kFileClose)})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, id);
@@ -40,12 +42,6 @@ bool CC3dWxDoc::OnCloseDocument()
 {
     m_doc.OnCloseDocument();
     return wxDocument::OnCloseDocument();
-}
-
-wxWindow* CC3dWxDoc::Frame() const
-{
-    wxView* view = GetFirstView();
-    return view ? view->GetFrame() : nullptr;
 }
 
 void CC3dWxDoc::OnFileSave(wxCommandEvent&)
@@ -80,6 +76,11 @@ void CC3dWxDoc::OnExportFrames(wxCommandEvent&)
     dlg.m_strLastLabel = range.m_strLastLabel;
     if (dlg.ShowModal() == wxID_OK)
         m_doc.SetFrames(dlg.m_nFirstFrame, dlg.m_nLastFrame);
+}
+
+void CC3dWxDoc::OnVdoInformation(wxCommandEvent&)
+{
+    EditVdoInfoForDoc(Frame(), m_doc.GetApp(), m_doc.m_strPlateSel);
 }
 
 void CC3dWxDoc::OnFileClose(wxCommandEvent&)

@@ -6,7 +6,8 @@
 class CTavix2App;
 
 // The wx document of one C3D file: adapts CC3dDoc to the document manager and answers
-// Save, Save As, Frames and Close. It is never marked modified, so closing never asks.
+// Save, Save As, Frames, VDO Information and Close. It is never marked modified, so
+// closing never asks.
 class CC3dWxDoc : public CWxConvertibleDoc {
 public:
     explicit CC3dWxDoc(CTavix2App& app);
@@ -22,8 +23,8 @@ private:
     void OnFileSave(wxCommandEvent&);
     void OnFileSaveAs(wxCommandEvent&);
     void OnExportFrames(wxCommandEvent&);
+    void OnVdoInformation(wxCommandEvent&);
     void OnFileClose(wxCommandEvent&);
-    wxWindow* Frame() const;
 
     CC3dDoc m_doc;
 };

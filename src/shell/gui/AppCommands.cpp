@@ -10,8 +10,10 @@
 #include "shell/gui/LoggingDlg.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/MainFrame.h"
+#include "shell/gui/OptionsSheet.h"
 #include "shell/gui/PellionInfoDlg.h"
 #include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/VdoInfoSheet.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/accel.h>
@@ -44,6 +46,8 @@ void CAppCommands::BindCommands()
     f.Bind(wxEVT_MENU, &CAppCommands::OnFileOpen, this, WxId(cmd::kFileOpen));
     f.Bind(wxEVT_MENU, &CAppCommands::OnExportTo, this, WxId(cmd::kExportDst), WxId(cmd::kExportText));
     f.Bind(wxEVT_UPDATE_UI, &CAppCommands::OnUpdateExportTo, this, WxId(cmd::kExportDst), WxId(cmd::kExportText));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnOptions, this, WxId(cmd::kAppDefaults));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnVdoInformation, this, WxId(cmd::kAppVdoInfo));
     f.Bind(wxEVT_MENU, &CAppCommands::OnBatchFile, this, WxId(cmd::kBatchFile));
     f.Bind(wxEVT_MENU, &CAppCommands::OnLogging, this, WxId(cmd::kLogging));
     f.Bind(wxEVT_MENU, &CAppCommands::OnPellionInformation, this, WxId(cmd::kPellionInfo));
@@ -86,6 +90,16 @@ void CAppCommands::OnUpdateExportTo(wxUpdateUIEvent& event)
 {
     event.Enable(true);
     event.Check((event.GetId() == WxId(cmd::kExportDst)) == (m_app.Core().m_nExportTo == 0));
+}
+
+void CAppCommands::OnOptions(wxCommandEvent&)
+{
+    EditOptions(&m_frame, m_app.Core());
+}
+
+void CAppCommands::OnVdoInformation(wxCommandEvent&)
+{
+    EditVdoInformation(&m_frame, m_app.Core());
 }
 
 void CAppCommands::OnBatchFile(wxCommandEvent&)

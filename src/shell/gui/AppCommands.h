@@ -7,8 +7,8 @@ class wxCommandEvent;
 class wxUpdateUIEvent;
 
 // The commands the application answers whatever window is active: File Open, the
-// default export format, Batch File, Logging, Pellion Information, the web page,
-// About, Exit, the recent files, the window and help commands.
+// default export format, Defaults, Batch File, Logging, VDO Information, Pellion
+// Information, the web page, About, Exit, the recent files, the window and help commands.
 class CAppCommands {
 public:
     CAppCommands(CTavix2WxApp& app, CMainFrame& frame);
@@ -18,6 +18,8 @@ private:
     void OnFileOpen(wxCommandEvent&);
     void OnExportTo(wxCommandEvent& event);
     void OnUpdateExportTo(wxUpdateUIEvent& event);
+    void OnOptions(wxCommandEvent&);
+    void OnVdoInformation(wxCommandEvent&);
     void OnBatchFile(wxCommandEvent&);
     void OnLogging(wxCommandEvent&);
     void OnPellionInformation(wxCommandEvent&);

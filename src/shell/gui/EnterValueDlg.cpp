@@ -38,7 +38,7 @@ bool CEnterValueDlg::TransferDataToWindow()
 void CEnterValueDlg::OnOK(wxCommandEvent&)
 {
     const std::string value = ToBytes(m_pValue->GetValue());
-    if (!EnterValueAccepts(m_bCheckRange, m_fMinValue, m_fMaxValue, value))
+    if (!EnterValueAccepts(m_bCheckRange, m_fMinValue, m_fMaxValue, value, m_bFiniteFloat))
         return;
     m_strValue = value;
     EndModal(wxID_OK);

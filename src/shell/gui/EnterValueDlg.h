@@ -19,6 +19,7 @@ public:
     bool m_bCheckRange = false;
     float m_fMinValue = 0.0f;
     float m_fMaxValue = 0.0f;
+    bool m_bFiniteFloat = false;  // OK also needs a reading that is a finite float
     std::string m_strValue;
     std::string m_strPrompt;
 

@@ -23,10 +23,10 @@ wxMenu* CreatePopup(const CPopupDef& popup)
         }
         const wxString text = wxString::FromUTF8(item.m_strText);
         const wxString prompt = wxString::FromUTF8(GetCommandPrompt(item.m_nId).m_strPrompt);
-        wxMenuItem* added = IsCheckItem(item.m_nId) ? menu->AppendCheckItem(WxId(item.m_nId), text, prompt)
-                                                    : menu->Append(WxId(item.m_nId), text, prompt);
-        // No update handler enables these: their sheets come with a later release.
-        added->Enable(!IsCommandDeferred(item.m_nId));
+        if (IsCheckItem(item.m_nId))
+            menu->AppendCheckItem(WxId(item.m_nId), text, prompt);
+        else
+            menu->Append(WxId(item.m_nId), text, prompt);
     }
     return menu;
 }

@@ -1,0 +1,15 @@
+#pragma once
+#include <wx/propdlg.h>
+
+class COptionsSession;
+class CTavix2App;
+
+// "Tavix2 Options": the nine pages of an options session, OK and Cancel.
+class COptions : public wxPropertySheetDialog {
+public:
+    COptions(wxWindow* parent, COptionsSession& session);
+};
+
+// Runs the sheet on copies of the application's settings and takes them back on OK;
+// true then.
+bool EditOptions(wxWindow* parent, CTavix2App& app);
