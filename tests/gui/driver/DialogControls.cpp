@@ -109,7 +109,10 @@ bool ClickButtonWithId(wxDialog& dialog, int id)
 
 bool ActivateRow(wxDialog& dialog, long row)
 {
-    auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", &dialog));
+    // In a property sheet, the list of the page shown.
+    auto* book = dynamic_cast<wxBookCtrlBase*>(FindBook(dialog));
+    wxWindow* within = book && book->GetCurrentPage() ? book->GetCurrentPage() : &dialog;
+    auto* list = dynamic_cast<wxListCtrl*>(wxWindow::FindWindowByName("list", within));
     if (!list || row < 0 || row >= list->GetItemCount())
         return false;
     list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

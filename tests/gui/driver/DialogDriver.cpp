@@ -83,6 +83,10 @@ void CDialogDriver::Drive(wxDialog& dialog)
     }
     const CDialogEntry entry = dialogs.front();
     dialogs.pop_front();
+    if (entry.m_strPress == "live") {
+        m_runner.PlayInside(dialog);
+        return;
+    }
     Play(dialog, entry);
     if (dialog.IsModal()) {
         m_report.Line("dialog " + name + " stayed open");

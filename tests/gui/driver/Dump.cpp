@@ -5,10 +5,12 @@
 #include "ScriptActions.h"
 
 #include "base/NumberFormat.h"
+#include "c3d/C3dDoc.h"
 #include "shell/MenuTables.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/WxConvertibleDoc.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/html/helpfrm.h>
@@ -98,6 +100,9 @@ void DumpState(CReport& report)
                     " steps, ended at " + numfmt::Int(gauge.m_nShown));
     if (const std::string page = ShownHelpPage(); !page.empty())
         report.Line("help: " + page);
+    if (auto* doc = dynamic_cast<CWxConvertibleDoc*>(GetTavixApp().DocManager().GetCurrentDocument()))
+        if (const auto* c3d = dynamic_cast<const CC3dDoc*>(&doc->Convertible()))
+            report.Line("plates: " + c3d->m_strPlateSel);
     if (wxTreeCtrl* tree = ActiveTree(); tree && tree->GetRootItem().IsOk())
         DumpTree(report, *tree, tree->GetRootItem(), 0);
 }

@@ -4,13 +4,16 @@
 #include "Report.h"
 #include "ScriptActions.h"
 #include "ScriptQueues.h"
+#include "SheetActions.h"
 
 #include "base/NumberFormat.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
+#include <wx/dialog.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include <fstream>
 #include <sstream>
@@ -97,11 +100,31 @@ void CScriptRunner::CloseHelpWhenShown()
     m_helpCloser->Start(20);
 }
 
+void CScriptRunner::PlayInside(wxDialog& dialog)
+{
+    // The tick that opened the dialog holds until it ends: lines go on from a timer
+    // of their own.
+    m_insideTimer = std::make_unique<wxTimer>();
+    m_insideTimer->Bind(wxEVT_TIMER, [this, shown = wxWeakRef<wxDialog>(&dialog)](wxTimerEvent&) {
+        if (!shown || !shown->IsModal()) {
+            m_insideTimer->Stop();
+            return;
+        }
+        const std::size_t at = m_nNext;
+        if (at < m_lines.size() && RunLine(m_lines[at]) && m_nNext == at)
+            ++m_nNext;
+    });
+    ++m_nNext;  // past the line that opened the dialog
+    m_insideTimer->Start(20);
+}
+
 void CScriptRunner::OnTick()
 {
     // A line that opens a modal dialog holds this tick until the dialog closes: the
-    // timer does not fire inside its own handler, so the next line waits for it.
-    if (m_nNext < m_lines.size() && RunningDesktop() && RunLine(m_lines[m_nNext]))
+    // timer does not fire inside its own handler, so the next line waits for it, or
+    // runs inside the dialog (PlayInside), which moves past the line that opened it.
+    const std::size_t at = m_nNext;
+    if (at < m_lines.size() && RunningDesktop() && RunLine(m_lines[at]) && m_nNext == at)
         ++m_nNext;
 }
 
@@ -173,6 +196,8 @@ void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& re
         app.MainFrame()->ShowRecentFileMenu();
     else if (verb == "dump")
         DumpState(m_report);
+    else if (verb == "sheet")
+        SheetAction(m_report, w);
     else if (verb == "screenshot")
         Screenshot(m_report, rest);
     else if (verb == "touch")
@@ -197,6 +222,8 @@ bool CScriptRunner::Holds(const std::vector<std::string>& c, const std::string& 
                GetTavixApp().DocManager().GetDocumentsVector().size() == static_cast<std::size_t>(numfmt::ParseInt(c[1]));
     if (what == "idle")
         return m_bIdleSeen;
+    if (what == "editor" || what == "no-editor" || what == "sheet" || what == "no-sheet" || what == "checked")
+        return SheetHolds(c);
     if (what == "picture" && c.size() > 1) {
         wxTreeCtrl* tree = ActiveTree();
         const wxTreeItemId item = tree ? FindNode(*tree, After(rest, 2)) : wxTreeItemId();

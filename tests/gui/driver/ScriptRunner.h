@@ -8,6 +8,7 @@
 #include <vector>
 
 class CReport;
+class wxDialog;
 struct CScriptQueues;
 
 // Plays a script's lines one after another once the main window shows (see
@@ -25,6 +26,8 @@ public:
     // A help viewer about to open in front of a modal dialog: it is reported and closed
     // as soon as it shows.
     void CloseHelpWhenShown();
+    // Plays the next lines while the dialog runs ("dialog NAME live"), until it ends.
+    void PlayInside(wxDialog& dialog);
 
 private:
     void OnTick();
@@ -42,6 +45,7 @@ private:
     std::size_t m_nNext = 0;
     std::unique_ptr<wxTimer> m_timer;
     std::unique_ptr<wxTimer> m_helpCloser;
+    std::unique_ptr<wxTimer> m_insideTimer;
     bool m_bStarted = false;
     bool m_bIdleSeen = false;
     std::size_t m_nActionMark = 0;  // report lines before the latest action
