@@ -1,5 +1,7 @@
 #include "base/PathFunctions.h"
 
+#include <filesystem>
+
 namespace {
 
 // Index just past the last '/', or 0.
@@ -44,4 +46,13 @@ std::string GetDirFromPath(const std::string& path)
 bool IsAbsolutePath(const std::string& path)
 {
     return !path.empty() && path[0] == '/';
+}
+
+std::string MakeAbsoluteClean(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec)
+        return path;
+    return absolute.lexically_normal().string();
 }

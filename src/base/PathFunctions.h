@@ -15,3 +15,7 @@ std::string GetDriveFromPath(const std::string& path);
 std::string GetDirFromPath(const std::string& path);
 // True when the path starts at the root.
 bool IsAbsolutePath(const std::string& path);
+// The path made absolute against the working directory and lexically clean: "." and
+// empty components dropped and "x/.." folded, with no look at the file system, so
+// symbolic links stay as named. Unchanged when there is no working directory.
+std::string MakeAbsoluteClean(const std::string& path);

@@ -21,8 +21,9 @@ uint64_t ExportConvertibleDoc(CTavix2App& app, CConvertibleDoc& doc, const std::
 int RunConversion(CTavix2App& app, const CDocumentKinds& kinds, const std::string& dataPath,
                   const std::string& outputPath)
 {
-    const std::unique_ptr<CConvertibleDoc> doc = OpenConvertibleDoc(app, kinds, dataPath);
+    // Both names as the desktop takes them, so the output names its source the same way.
+    const std::unique_ptr<CConvertibleDoc> doc = OpenConvertibleDoc(app, kinds, MakeAbsoluteClean(dataPath));
     if (!doc)
         return 1;
-    return ExportConvertibleDoc(app, *doc, outputPath) > 0 ? 0 : 1;
+    return ExportConvertibleDoc(app, *doc, MakeAbsoluteClean(outputPath)) > 0 ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TEST(PathFunctions, SplitsDirectoryTitleAndExtension)
 {
     struct Case {
@@ -42,4 +44,24 @@ TEST(PathFunctions, IsAbsolutePath)
     EXPECT_FALSE(IsAbsolutePath(""));
     EXPECT_FALSE(IsAbsolutePath("./a"));
     EXPECT_FALSE(IsAbsolutePath("C:\\a"));
+}
+
+TEST(PathFunctions, MakeAbsoluteCleanWorksOnTheTextAlone)
+{
+    const std::string cwd = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"a.c3d", cwd + "/a.c3d"},
+        {"./a.c3d", cwd + "/a.c3d"},
+        {".//sub//a.c3d", cwd + "/sub/a.c3d"},
+        {"sub/../a.c3d", cwd + "/a.c3d"},
+        {" b.dst", cwd + "/ b.dst"},                  // a leading blank is part of the name
+        {"walk 1, left.c3d", cwd + "/walk 1, left.c3d"},
+        {"/data/./x/../trial.c3d", "/data/trial.c3d"},
+        {"//data///trial.c3d", "/data/trial.c3d"},
+        {"/../trial.c3d", "/trial.c3d"},
+        {"/data/no-such-link/../t.c3d", "/data/t.c3d"},  // folded without asking the file system
+        {"/data/...", "/data/..."},
+    };
+    for (const auto& [typed, clean] : cases)
+        EXPECT_EQ(MakeAbsoluteClean(typed), clean) << typed;
 }

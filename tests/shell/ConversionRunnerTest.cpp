@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // What the fake documents did; openers are plain functions, so they report here.
@@ -50,6 +52,12 @@ std::unique_ptr<CConvertibleDoc> OpenC3dWriter(CTavix2App&, const std::string& p
     return std::make_unique<CFakeDoc>(true);
 }
 
+// A name as conversion mode hands it on: absolute against the working directory.
+std::string Abs(const std::string& name)
+{
+    return std::filesystem::current_path().string() + "/" + name;
+}
+
 class ConversionRunnerTest : public testing::Test {
 protected:
     ConversionRunnerTest() : m_app(m_ui)
@@ -75,15 +83,15 @@ TEST_F(ConversionRunnerTest, ExportFormatAndOutputChooseTheExporter)
         Calls calls;
     };
     const Case cases[] = {
-        {"a.c3d", "b.dst", 0, {"open a.c3d", "dst b.dst"}},
-        {"a.c3d", "b.dst", 1, {"open a.c3d", "text b.dst"}},
-        {"a.c3d", "b.txt", 0, {"open a.c3d", "dst b.txt"}},
-        {"a.c3d", "b.c3d", 0, {"open a.c3d", "dst b.c3d"}},
-        {"x.vad", "y.c3d", 0, {"open vad x.vad", "c3d y.c3d"}},
-        {"x.VAD", "y.C3d", 1, {"open vad x.VAD", "c3d y.C3d"}},
-        {"x.vad", "y.c3d.txt", 1, {"open vad x.vad", "text y.c3d.txt"}},
-        {"x.vad", "/o.c3d/y", 0, {"open vad x.vad", "dst /o.c3d/y"}},
-        {"noext", "out", 0, {"open noext", "dst out"}},
+        {"a.c3d", "b.dst", 0, {"open " + Abs("a.c3d"), "dst " + Abs("b.dst")}},
+        {"a.c3d", "b.dst", 1, {"open " + Abs("a.c3d"), "text " + Abs("b.dst")}},
+        {"a.c3d", "b.txt", 0, {"open " + Abs("a.c3d"), "dst " + Abs("b.txt")}},
+        {"./a.c3d", "sub/../b.c3d", 0, {"open " + Abs("a.c3d"), "dst " + Abs("b.c3d")}},
+        {"x.vad", "y.c3d", 0, {"open vad " + Abs("x.vad"), "c3d " + Abs("y.c3d")}},
+        {"x.VAD", "y.C3d", 1, {"open vad " + Abs("x.VAD"), "c3d " + Abs("y.C3d")}},
+        {"x.vad", "y.c3d.txt", 1, {"open vad " + Abs("x.vad"), "text " + Abs("y.c3d.txt")}},
+        {"/d//x.vad", "/o.c3d/y", 0, {"open vad /d/x.vad", "dst /o.c3d/y"}},
+        {"/d/noext", "/d/./out", 0, {"open /d/noext", "dst /d/out"}},
     };
     for (const Case& c : cases) {
         g_log.calls.clear();
@@ -98,12 +106,12 @@ TEST_F(ConversionRunnerTest, FailuresGiveStatusOne)
 {
     g_log.result = 0;
     EXPECT_EQ(RunConversion(m_app, m_kinds, "a.c3d", "b.dst"), 1);
-    EXPECT_EQ(g_log.calls, (Calls{"open a.c3d", "dst b.dst"}));
+    EXPECT_EQ(g_log.calls, (Calls{"open " + Abs("a.c3d"), "dst " + Abs("b.dst")}));
 
     g_log = {};
     g_log.openFails = true;
     EXPECT_EQ(RunConversion(m_app, m_kinds, "a.c3d", "b.dst"), 1);
-    EXPECT_EQ(g_log.calls, Calls{"open a.c3d"});
+    EXPECT_EQ(g_log.calls, Calls{"open " + Abs("a.c3d")});
     EXPECT_TRUE(m_ui.calls.empty()) << "the opener reports its own failure";
 }
 

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <unistd.h>
 
+// Lexically clean, as conversion mode hands paths on, so tests can compare them.
 std::string SamplesDir()
 {
-    return TAVIX2_SAMPLES_DIR;
+    return std::filesystem::path(TAVIX2_SAMPLES_DIR).lexically_normal().string();
 }
 
 std::string SamplePath(const std::string& relative)
