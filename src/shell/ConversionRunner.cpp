@@ -25,5 +25,8 @@ int RunConversion(CTavix2App& app, const CDocumentKinds& kinds, const std::strin
     const std::unique_ptr<CConvertibleDoc> doc = OpenConvertibleDoc(app, kinds, MakeAbsoluteClean(dataPath));
     if (!doc)
         return 1;
-    return ExportConvertibleDoc(app, *doc, MakeAbsoluteClean(outputPath)) > 0 ? 0 : 1;
+    // An export of nothing writes 0 bytes and still completes.
+    const uint64_t done = app.m_nExportsDone;
+    ExportConvertibleDoc(app, *doc, MakeAbsoluteClean(outputPath));
+    return app.m_nExportsDone > done ? 0 : 1;
 }

@@ -20,7 +20,8 @@ std::unique_ptr<CConvertibleDoc> OpenConvertibleDoc(CTavix2App& app, const CDocu
 uint64_t ExportConvertibleDoc(CTavix2App& app, CConvertibleDoc& doc, const std::string& outputPath);
 
 // Conversion mode: both paths made absolute and lexically clean, open, export, and the
-// exit status: 0 when the output was written,
-// 1 when the data file did not open or the export was refused or failed.
+// exit status: 0 when the export completed
+// (an empty output included), 1 when the data file did not open or the export was
+// refused or failed.
 int RunConversion(CTavix2App& app, const CDocumentKinds& kinds, const std::string& dataPath,
                   const std::string& outputPath);

@@ -131,6 +131,7 @@ uint64_t CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
     uint64_t size = 0;
     if (!WriteAndClose(run, *sink, writer, size))
         return 0;
+    ++m_app.m_nExportsDone;
     m_app.LogMessage("Exported " + run.strSourcePath + " To " + run.strOutputPath + ". Frames " +
                          numfmt::Int(run.nFirstFrame) + " to " + numfmt::Int(run.nLastFrame),
                      false, m_app.m_bLogErrorOnly == 0);

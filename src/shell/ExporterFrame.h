@@ -68,7 +68,8 @@ struct ExportRun {
 // overwrite prompt (not in a batch run), opening, open-failure report, busy cursor,
 // progress, report of a write error or of a writer that failed with removal of the
 // partial file, size and log line.
-// Returns the size written, or 0 when nothing (complete) was written.
+// Returns the size written, or 0 when nothing (complete) was written; a completed
+// export, even an empty one, also counts in the application's m_nExportsDone.
 class CExporterFrame {
 public:
     // Opens the device an export writes to; null with error set when it cannot.

@@ -1,4 +1,5 @@
-// Conversion mode run as a process: the paths it hands on.
+// Conversion mode run as a process: the paths it hands on and its status.
+#include "support/C3dFixture.h"
 #include "support/RunProgram.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
@@ -59,4 +60,19 @@ TEST(ConversionMode, PathsAreHandedOnAbsoluteAndCleanAsTheDesktopTakesThem)
         EXPECT_TRUE(Contains(log, "Opened File " + source + "\r\nExported " + source + " To " + output + ". Frames "))
             << log;
     }
+}
+
+TEST(ConversionMode, ExportOfNothingCompletesWithStatusZero)
+{
+    CTempConfig config;
+    config.WriteSettings("[Settings]\nExportTo=1\n[C3dSelection]\nHeader=0\nAnalogData=0\nVideoData=0\n");
+    CC3dFixture f(ProcessorFormat::Intel, false);
+    f.SetShape(2, 0, 1, 10);
+    ASSERT_TRUE(f.Write(config.File("bare.c3d")));
+    const std::string output = config.File("nothing.txt");
+    const CProgramRun run = RunProgram(ProgramPath(), {"--convert", config.File("bare.c3d"), output});
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
+    EXPECT_EQ(run.m_strStderr, "");
+    ASSERT_TRUE(fs::exists(output));
+    EXPECT_EQ(fs::file_size(output), 0u);
 }

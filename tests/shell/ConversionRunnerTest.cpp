@@ -14,13 +14,14 @@ namespace {
 struct FakeLog {
     std::vector<std::string> calls;
     uint64_t result = 100;
+    bool completes = true;  // the export counts as completed, whatever its size
     bool openFails = false;
 };
 FakeLog g_log;
 
 class CFakeDoc : public CConvertibleDoc {
 public:
-    explicit CFakeDoc(bool writesC3d) : m_bWritesC3d(writesC3d) {}
+    CFakeDoc(CTavix2App& app, bool writesC3d) : m_app(app), m_bWritesC3d(writesC3d) {}
     uint64_t ExportDst(const std::string& out) override { return Record("dst " + out); }
     uint64_t ExportText(const std::string& out) override { return Record("text " + out); }
     bool CanExportC3d() const override { return m_bWritesC3d; }
@@ -35,21 +36,24 @@ private:
     uint64_t Record(const std::string& call)
     {
         g_log.calls.push_back(call);
+        if (g_log.completes)
+            ++m_app.m_nExportsDone;
         return g_log.result;
     }
+    CTavix2App& m_app;
     bool m_bWritesC3d;
 };
 
-std::unique_ptr<CConvertibleDoc> OpenPlain(CTavix2App&, const std::string& path)
+std::unique_ptr<CConvertibleDoc> OpenPlain(CTavix2App& app, const std::string& path)
 {
     g_log.calls.push_back("open " + path);
-    return g_log.openFails ? nullptr : std::make_unique<CFakeDoc>(false);
+    return g_log.openFails ? nullptr : std::make_unique<CFakeDoc>(app, false);
 }
 
-std::unique_ptr<CConvertibleDoc> OpenC3dWriter(CTavix2App&, const std::string& path)
+std::unique_ptr<CConvertibleDoc> OpenC3dWriter(CTavix2App& app, const std::string& path)
 {
     g_log.calls.push_back("open vad " + path);
-    return std::make_unique<CFakeDoc>(true);
+    return std::make_unique<CFakeDoc>(app, true);
 }
 
 // A name as conversion mode hands it on: absolute against the working directory.
@@ -102,17 +106,31 @@ TEST_F(ConversionRunnerTest, ExportFormatAndOutputChooseTheExporter)
     EXPECT_TRUE(m_ui.calls.empty());
 }
 
-TEST_F(ConversionRunnerTest, FailuresGiveStatusOne)
+TEST_F(ConversionRunnerTest, StatusFollowsWhetherTheExportCompleted)
 {
-    g_log.result = 0;
-    EXPECT_EQ(RunConversion(m_app, m_kinds, "a.c3d", "b.dst"), 1);
-    EXPECT_EQ(g_log.calls, (Calls{"open " + Abs("a.c3d"), "dst " + Abs("b.dst")}));
-
-    g_log = {};
-    g_log.openFails = true;
-    EXPECT_EQ(RunConversion(m_app, m_kinds, "a.c3d", "b.dst"), 1);
-    EXPECT_EQ(g_log.calls, Calls{"open " + Abs("a.c3d")});
-    EXPECT_TRUE(m_ui.calls.empty()) << "the opener reports its own failure";
+    struct Case {
+        const char* name;
+        uint64_t result;
+        bool completes;
+        bool openFails;
+        int status;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"Written", 100, true, false, 0, {"open /d/a.c3d", "dst /d/b.dst"}},
+        {"NothingSelected", 0, true, false, 0, {"open /d/a.c3d", "dst /d/b.dst"}},
+        {"RefusedOrFailed", 0, false, false, 1, {"open /d/a.c3d", "dst /d/b.dst"}},
+        {"DataDidNotOpen", 0, false, true, 1, {"open /d/a.c3d"}},
+    };
+    for (const Case& c : cases) {
+        g_log = {};
+        g_log.result = c.result;
+        g_log.completes = c.completes;
+        g_log.openFails = c.openFails;
+        EXPECT_EQ(RunConversion(m_app, m_kinds, "/d/a.c3d", "/d/b.dst"), c.status) << c.name;
+        EXPECT_EQ(g_log.calls, c.calls) << c.name;
+    }
+    EXPECT_TRUE(m_ui.calls.empty()) << "the opener and the exporters report their own failures";
 }
 
 TEST_F(ConversionRunnerTest, KindWithoutOpenerIsReported)
