@@ -1,5 +1,7 @@
 #include "base/TextSink.h"
 
+#include "base/FileWrite.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -52,6 +54,12 @@ void CTextSink::WriteField(std::string_view text)
     Append(text.data() + start, text.size() - start);
 }
 
+int CTextSink::Commit()
+{
+    Flush();
+    return Error();
+}
+
 bool CTextSink::Flush()
 {
     if (m_nUsed > 0 && m_nError == 0)
@@ -85,17 +93,7 @@ int CFileTextSink::Close()
 
 int CFileTextSink::WriteBytes(const char* data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(m_fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
+    return WriteFileAll(m_fd, data, size);
 }
 
 int CStringTextSink::WriteBytes(const char* data, std::size_t size)

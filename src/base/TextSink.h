@@ -49,6 +49,11 @@ public:
 
     // Pushes buffered bytes to the device; false once any write failed.
     bool Flush();
+    // Ends an output whose content is complete: pushes the buffered bytes and, for a
+    // file written aside, puts it in place. 0 or the errno of the first failure.
+    virtual int Commit();
+    // Drops an output whose content is not complete, as far as it can be dropped.
+    virtual void Discard() {}
 
     // Bytes accepted so far, line ends counted as two.
     uint64_t BytesWritten() const { return m_nBytes; }

@@ -4,11 +4,11 @@
 #include "base/NumberFormat.h"
 #include "base/TextSink.h"
 #include "base/Ui.h"
+#include "platform/OutputFile.h"
 #include "shell/Tavix2App.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <limits>
 #include <sys/stat.h>
 
@@ -22,28 +22,13 @@ bool PathExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool IsRegularFile(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::unique_ptr<CTextSink> OpenOutputFile(const std::string& path, int& error)
 {
-    auto sink = std::make_unique<CFileTextSink>();
+    auto sink = std::make_unique<COutputFileSink>();
     error = sink->Open(path);
     if (error != 0)
         return nullptr;
     return sink;
-}
-
-// Flushes, and closes a file sink; 0 or the errno of the first failure.
-int Finish(CTextSink& sink)
-{
-    if (auto* file = dynamic_cast<CFileTextSink*>(&sink))
-        return file->Close();
-    sink.Flush();
-    return sink.Error();
 }
 
 // The framework's report texts by cause; "%1" stands for the path.
@@ -145,7 +130,10 @@ bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExpor
         CBusyScope busy(m_app.GetUi());
         CExportProgress progress(m_app.GetUi(), writer.CountSteps(), run.nMaxProgress);
         writer.Write(sink, progress);
-        error = Finish(sink);
+        if (writer.GetFailure().empty())
+            error = sink.Commit();
+        else
+            sink.Discard();
     }
     if (error == 0 && writer.GetFailure().empty()) {
         size = sink.BytesWritten();
@@ -157,9 +145,6 @@ bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExpor
 
 void CExporterFrame::ReportFailure(const std::string& outputPath, const std::string& cause)
 {
-    // Only a file the export itself filled is removed, never a device such as /dev/full.
-    if (IsRegularFile(outputPath))
-        std::remove(outputPath.c_str());
     m_app.LogMessage("ERROR in " + outputPath + " : " + cause, true, true);
 }
 

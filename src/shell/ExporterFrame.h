@@ -66,10 +66,11 @@ struct ExportRun {
 
 // The steps every exporter runs around its content: refusal of the data file as output,
 // overwrite prompt (not in a batch run), opening, open-failure report, busy cursor,
-// progress, report of a write error or of a writer that failed with removal of the
-// partial file, size and log line.
-// Returns the size written, or 0 when nothing (complete) was written; a completed
-// export, even an empty one, also counts in the application's m_nExportsDone.
+// progress, report of a write error or of a writer that failed, size and log line. A
+// file output is written aside and takes its name only once complete, so a failed
+// export leaves the old file. Returns the size written, or 0 when nothing (complete)
+// was written; a completed export, even an empty one, also counts in the
+// application's m_nExportsDone.
 class CExporterFrame {
 public:
     // Opens the device an export writes to; null with error set when it cannot.

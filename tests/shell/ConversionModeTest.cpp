@@ -1,4 +1,5 @@
-// Conversion mode run as a process: the paths it hands on and its status.
+// Conversion mode run as a process: the paths it hands on, its status, an interrupted
+// conversion and settings changed while it runs.
 #include "support/C3dFixture.h"
 #include "support/RunProgram.h"
 #include "support/TempConfig.h"
@@ -6,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +22,44 @@ using Args = std::vector<std::string>;
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+std::vector<std::string> Names(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A trial whose DST export runs to some 25 MB: 100 points over 8000 frames.
+void WriteLargeTrial(const std::string& path)
+{
+    CC3dFixture f(ProcessorFormat::Intel, true);
+    f.SetShape(100, 0, 1, 8000);
+    f.SetGenerator([](uint32_t frame, uint32_t v) { return (frame % 1000) * 0.25 + v; });
+    ASSERT_TRUE(f.Write(path));
+}
+
+// Waits until the conversion is writing its output (a new file in dir holds at least a
+// megabyte) and stops it there; false when that did not happen.
+bool StopWhileWriting(const CProgramProcess& run, const std::string& dir, const Args& before)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            std::error_code ec;
+            const std::string name = entry.path().filename().string();
+            if (std::find(before.begin(), before.end(), name) == before.end() &&
+                fs::file_size(entry.path(), ec) >= (1u << 20)) {
+                run.Signal(SIGSTOP);
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }
 
 }  // namespace
@@ -75,4 +118,58 @@ TEST(ConversionMode, ExportOfNothingCompletesWithStatusZero)
     EXPECT_EQ(run.m_strStderr, "");
     ASSERT_TRUE(fs::exists(output));
     EXPECT_EQ(fs::file_size(output), 0u);
+}
+
+TEST(ConversionMode, InterruptedConversionLeavesNoPartialOutput)
+{
+    struct Case {
+        const char* name;
+        const char* old;    // the output before the run (nullptr: none)
+        const char* typed;  // the answer to the overwrite question
+    };
+    const Case cases[] = {
+        {"NewOutput", nullptr, ""},
+        {"ConfirmedOverwrite", "old output\r\n", "y\n"},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        CTempDir dir;
+        const std::string data = dir.File("large.c3d");
+        const std::string output = dir.File("large.dst");
+        WriteLargeTrial(data);
+        if (c.old)
+            WriteFileBytes(output, c.old);
+        CProgramProcess run(ProgramPath(), {"--convert", data, output}, {}, c.typed);
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(StopWhileWriting(run, dir.Path(), Names(dir.Path()))) << c.name << ": the conversion never wrote its output";
+        run.Signal(SIGTERM);
+        run.Signal(SIGCONT);
+        const CProgramRun ended = run.Wait();
+        EXPECT_EQ(ended.m_nSignal, SIGTERM) << c.name << ": " << ended.m_strStderr;
+        const Args left = c.old ? Args{"large.c3d", "large.dst"} : Args{"large.c3d"};
+        EXPECT_EQ(Names(dir.Path()), left) << c.name;
+        if (c.old) {
+            EXPECT_EQ(ReadFileBytes(output), c.old) << c.name;
+        }
+    }
+}
+
+TEST(ConversionMode, SettingChangedDuringAConversionIsKept)
+{
+    CTempConfig config;
+    CTempDir dir;
+    const std::string data = dir.File("large.c3d");
+    const std::string output = dir.File("large.dst");
+    WriteLargeTrial(data);
+    config.WriteSettings("[GCDExport]\nPrecision=2\n");
+    CProgramProcess run(ProgramPath(), {"--convert", data, output});
+    ASSERT_TRUE(StopWhileWriting(run, dir.Path(), Names(dir.Path())));
+    // The person changes options in the desktop program while the conversion runs.
+    const std::string edited = "[GCDExport]\nPrecision=6\n\n[Settings]\nExportTo=1\n";
+    config.WriteSettings(edited);
+    run.Signal(SIGCONT);
+    const CProgramRun ended = run.Wait();
+    EXPECT_EQ(ended.m_nStatus, 0) << ended.m_strStderr;
+    EXPECT_EQ(config.ReadSettings(), edited);
+    EXPECT_EQ(ReadFileBytes(output).rfind("#!DST-2.0 ", 0), 0u) << "the run keeps the settings it started with";
 }

@@ -5,6 +5,7 @@
 #include "support/ScriptedUi.h"
 #include "support/TestPaths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -183,26 +185,142 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
 INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameCaseTest, ::testing::ValuesIn(kFrameCases),
                          testing::PrintToStringParamName());
 
-TEST(ExporterFrameTest, FileSystemLimitRemovesThePartialFileAndLogsTheError)
+// The names in a directory, sorted.
+std::vector<std::string> Names(const std::string& dir)
 {
-    FrameFixture f;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs the export under a file-size limit the content exceeds.
+uint64_t RunOverTheFileSizeLimit(FrameFixture& f)
+{
     CExporterFrame frame(f.app);
     CLinesWriter writer(2000);
     rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
     small.rlim_cur = 64 * 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    setrlimit(RLIMIT_FSIZE, &small);
     const uint64_t size = frame.Run(f.Run(), writer);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    setrlimit(RLIMIT_FSIZE, &old);
+    return size;
+}
 
-    EXPECT_EQ(size, 0u);
-    EXPECT_FALSE(std::filesystem::exists(f.output));
-    ASSERT_EQ(f.ui.Calls().size(), 1u);
-    EXPECT_EQ(f.ui.Calls()[0].rfind("message: ERROR in " + f.output + " : ", 0), 0u) << f.ui.Calls()[0];
-    EXPECT_EQ(f.Log(), f.ui.Calls()[0].substr(9) + "\r\n");
+struct ReplaceCase {
+    const char* name;
+    bool oldFile;   // walk.dst exists before the export
+    bool viaLink;   // the export is told link.dst, a symbolic link to walk.dst
+};
+
+const ReplaceCase kReplaceCases[] = {
+    {"NewFile", false, false},
+    {"OldFile", true, false},
+    {"OldFileThroughALink", true, true},
+    {"DanglingLink", false, true},
+};
+
+class ExporterFrameReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ExporterFrameReplaceTest, CompletedExportReplacesTheTargetAndKeepsItsMode)
+{
+    const ReplaceCase& c = GetParam();
+    FrameFixture f;
+    f.app.m_bBatchRunning = 1;
+    const std::string target = f.output;
+    if (c.oldFile) {
+        std::ofstream(target) << kOldText;
+        ::chmod(target.c_str(), 0640);
+    }
+    if (c.viaLink) {
+        f.output = f.dir.File("link.dst");
+        std::filesystem::create_symlink("walk.dst", f.output);
+    }
+    CExporterFrame frame(f.app);
+    CLinesWriter writer(300);
+    EXPECT_EQ(frame.Run(f.Run(), writer), 300u * 101u);
+    EXPECT_EQ(ReadFile(target).size(), 300u * 101u);
+    EXPECT_EQ(std::filesystem::is_symlink(f.output), c.viaLink);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    if (c.oldFile) {
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
+    }
+    const std::vector<std::string> expected = c.viaLink ? std::vector<std::string>{"Tavix2.log", "link.dst", "walk.c3d", "walk.dst"}
+                                                        : std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"};
+    EXPECT_EQ(Names(f.dir.Path()), expected);
+}
+
+TEST_P(ExporterFrameReplaceTest, FailedWriteLeavesTheNameAsItWas)
+{
+    const ReplaceCase& c = GetParam();
+    FrameFixture f;
+    f.app.m_bBatchRunning = 1;
+    const std::string target = f.output;
+    if (c.oldFile)
+        std::ofstream(target) << kOldText;
+    if (c.viaLink) {
+        f.output = f.dir.File("link.dst");
+        std::filesystem::create_symlink("walk.dst", f.output);
+    }
+    // SIGXFSZ keeps its default action here: the frame must ignore it itself.
+    EXPECT_EQ(RunOverTheFileSizeLimit(f), 0u);
+    EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: ERROR in " + f.output + " : The disk is full"});
+    EXPECT_EQ(f.Log(), "ERROR in " + f.output + " : The disk is full\r\n");
+    EXPECT_EQ(std::filesystem::exists(target), c.oldFile);
+    if (c.oldFile) {
+        EXPECT_EQ(ReadFile(target), kOldText);
+    }
+    std::vector<std::string> expected{"Tavix2.log", "walk.c3d"};
+    if (c.viaLink)
+        expected.insert(expected.begin() + 1, "link.dst");
+    if (c.oldFile)
+        expected.push_back("walk.dst");
+    EXPECT_EQ(Names(f.dir.Path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameReplaceTest, ::testing::ValuesIn(kReplaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stops the program with a signal half way through its content.
+class CInterruptedWriter final : public CExportWriter {
+public:
+    explicit CInterruptedWriter(int sig) : m_nSignal(sig) {}
+    uint64_t CountSteps() const override { return 0; }
+    void Write(CTextSink& sink, CExportProgress&) override
+    {
+        for (int i = 0; i < 2000; ++i) {
+            sink.Write(std::string(99, 'x'));
+            sink.Write('\n');
+            if (i == 1000)
+                std::raise(m_nSignal);
+        }
+    }
+
+private:
+    int m_nSignal;
+};
+
+TEST(ExporterFrameTest, SignalThatEndsTheProgramRemovesTheTemporaryFile)
+{
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        FrameFixture f;
+        f.app.m_bBatchRunning = 1;
+        std::ofstream(f.output) << kOldText;
+        EXPECT_EXIT(
+            {
+                CExporterFrame frame(f.app);
+                CInterruptedWriter writer(sig);
+                frame.Run(f.Run(), writer);
+            },
+            ::testing::KilledBySignal(sig), "")
+            << sig;
+        EXPECT_EQ(ReadFile(f.output), kOldText) << sig;
+        EXPECT_EQ(Names(f.dir.Path()), (std::vector<std::string>{"walk.c3d", "walk.dst"})) << sig;
+    }
 }
 
 // Writes a few lines, then gives up as a writer does when it cannot get its buffer.
@@ -228,6 +346,15 @@ TEST(ExporterFrameTest, WriterThatFailsIsReportedAndItsPartialFileRemoved)
     EXPECT_EQ(f.Log(), error + "\r\n");
     EXPECT_FALSE(std::filesystem::exists(f.output));
     EXPECT_EQ(f.ui.busyDepth, 0);
+
+    // Over an old file, the old file stays and nothing else is left beside it.
+    FrameFixture again;
+    again.app.m_bBatchRunning = 1;
+    std::ofstream(again.output) << kOldText;
+    CExporterFrame second(again.app);
+    EXPECT_EQ(second.Run(again.Run(), writer), 0u);
+    EXPECT_EQ(ReadFile(again.output), kOldText);
+    EXPECT_EQ(Names(again.dir.Path()), (std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}));
 }
 
 TEST(ExporterFrameTest, DeviceThatFailsIsReportedAndKept)

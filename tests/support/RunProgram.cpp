@@ -1,9 +1,8 @@
 #include "support/RunProgram.h"
 
-#include "support/TestPaths.h"
-
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -42,14 +41,14 @@ CStringArray ChildEnvironment()
     return CStringArray(std::move(env));
 }
 
-// Starts argv[0] with standard input from /dev/null and the two outputs into files;
+// Starts argv[0] with standard input from the file in, and the two outputs into files;
 // returns the pid, or -1 when it did not start.
 pid_t Spawn(const std::vector<std::string>& args, const std::string& out, const std::string& err,
-            const std::string& workDir)
+            const std::string& workDir, const std::string& in = "/dev/null")
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDWR, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!workDir.empty())
@@ -62,11 +61,16 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& out, const 
     return spawned == 0 ? pid : -1;
 }
 
-// The exit status, or -1 when the child did not exit normally.
+// The wait status of the ended child.
 int Wait(pid_t pid, rusage* usage)
 {
     int status = 0;
     while (::wait4(pid, &status, 0, usage) < 0 && errno == EINTR) {}
+    return status;
+}
+
+int ExitStatus(int status)
+{
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -82,24 +86,66 @@ std::string ReadText(const std::string& path)
     return text;
 }
 
+// A pseudo-terminal with the bytes typed into it: the name of its terminal end, and
+// its other end in master ("" when none could be made).
+std::string OpenTerminal(const std::string& typed, int& master)
+{
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return {};
+    const char* name = ::ptsname(master);
+    if (!name || ::write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+        return {};
+    return name;
+}
+
 }  // namespace
+
+CProgramProcess::CProgramProcess(const std::string& program, const std::vector<std::string>& args,
+                                 const std::string& workDir, const std::string& typed)
+{
+    const std::string in = typed.empty() ? std::string("/dev/null") : OpenTerminal(typed, m_nTerminal);
+    if (in.empty())
+        return;
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    m_pid = Spawn(argv, m_dir.File("stdout"), m_dir.File("stderr"), workDir, in);
+}
+
+CProgramProcess::~CProgramProcess()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        Wait();
+    }
+    if (m_nTerminal >= 0)
+        ::close(m_nTerminal);
+}
+
+void CProgramProcess::Signal(int sig) const
+{
+    if (m_pid > 0)
+        ::kill(m_pid, sig);
+}
+
+CProgramRun CProgramProcess::Wait()
+{
+    CProgramRun run;
+    if (m_pid <= 0)
+        return run;
+    const int status = ::Wait(m_pid, nullptr);
+    m_pid = -1;
+    run.m_nStatus = ExitStatus(status);
+    run.m_nSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.m_strStdout = ReadText(m_dir.File("stdout"));
+    run.m_strStderr = ReadText(m_dir.File("stderr"));
+    return run;
+}
 
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                        const std::string& workDir)
 {
-    CTempDir dir;
-    const std::string out = dir.File("stdout");
-    const std::string err = dir.File("stderr");
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    CProgramRun run;
-    const pid_t pid = Spawn(argv, out, err, workDir);
-    if (pid < 0)
-        return run;
-    run.m_nStatus = Wait(pid, nullptr);
-    run.m_strStdout = ReadText(out);
-    run.m_strStderr = ReadText(err);
-    return run;
+    return CProgramProcess(program, args, workDir).Wait();
 }
 
 CTimedRun RunTimed(const std::vector<std::string>& argv, const std::string& stdoutPath)
@@ -110,7 +156,7 @@ CTimedRun RunTimed(const std::vector<std::string>& argv, const std::string& stdo
     if (pid < 0)
         return run;
     rusage usage{};
-    run.m_nStatus = Wait(pid, &usage);
+    run.m_nStatus = ExitStatus(Wait(pid, &usage));
     run.m_dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     run.m_dCpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);

@@ -1,17 +1,42 @@
 #pragma once
+#include "support/TestPaths.h"
+
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // What a finished run of a program left behind.
 struct CProgramRun {
     int m_nStatus = -1;  // exit status, or -1 when it did not exit normally
+    int m_nSignal = 0;   // the signal that ended it, or 0
     std::string m_strStdout;
     std::string m_strStderr;
 };
 
-// Runs the program with the arguments (no shell), standard input from /dev/null and
-// no display, and waits for it. The environment is this process's own, so a
-// CTempConfig in force reaches the child.
+// A program running without a shell and without a display, its output caught in files.
+// Standard input is /dev/null, or a terminal into which typed has been typed. The
+// environment is this process's own, so a CTempConfig in force reaches the child.
+class CProgramProcess {
+public:
+    CProgramProcess(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& workDir = {}, const std::string& typed = {});
+    // A program still running is killed.
+    ~CProgramProcess();
+    CProgramProcess(const CProgramProcess&) = delete;
+    CProgramProcess& operator=(const CProgramProcess&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    void Signal(int sig) const;
+    // Waits for the end of the program.
+    CProgramRun Wait();
+
+private:
+    CTempDir m_dir;
+    pid_t m_pid = -1;
+    int m_nTerminal = -1;  // the terminal's other end, open while the program runs
+};
+
+// Runs the program and waits for it.
 CProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                        const std::string& workDir = {});
 

@@ -1,0 +1,232 @@
+#include "platform/OutputFile.h"
+
+#include "base/FileWrite.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kMaxLinks = 40;
+constexpr std::size_t kMaxTempTitle = 200;
+
+// The temporary file the signal handler removes, published only while it is ours.
+std::atomic<const char*> g_pTempToRemove{nullptr};
+
+extern "C" void RemoveTempAndEnd(int sig)
+{
+    if (const char* path = g_pTempToRemove.load())
+        ::unlink(path);
+    // SA_RESETHAND has put back the default action; the signal, blocked while the
+    // handler runs, ends the program as soon as it returns.
+    ::raise(sig);
+}
+
+// Blocks the ending signals for the scope, so a temporary file is created or renamed
+// and published or withdrawn as one step.
+class CEndSignalsBlocked {
+public:
+    CEndSignalsBlocked()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : kEndSignals)
+            sigaddset(&set, sig);
+        pthread_sigmask(SIG_BLOCK, &set, &m_old);
+    }
+    ~CEndSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+    CEndSignalsBlocked(const CEndSignalsBlocked&) = delete;
+    CEndSignalsBlocked& operator=(const CEndSignalsBlocked&) = delete;
+
+private:
+    sigset_t m_old;
+};
+
+// The symbolic links of path followed to the name they end at. 0 with st filled when
+// it exists, ENOENT when only the final name is missing, else the error.
+int FollowLinks(const std::string& path, std::string& target, struct stat& st)
+{
+    target = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        if (::lstat(target.c_str(), &st) != 0)
+            return errno;
+        if (!S_ISLNK(st.st_mode))
+            return 0;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0)
+            return errno;
+        link.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = target.rfind('/');
+        target = link[0] == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+    }
+    return ELOOP;
+}
+
+// ".walk.dst.k3Xq9Z" beside walk.dst.
+std::string TempNameFor(const std::string& target, std::minstd_rand& random)
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::size_t slash = target.rfind('/');
+    const std::size_t titleAt = slash == std::string::npos ? 0 : slash + 1;
+    std::string temp = target.substr(0, titleAt) + "." + target.substr(titleAt, kMaxTempTitle) + ".";
+    for (int i = 0; i < 6; ++i)
+        temp += kChars[random() % (sizeof kChars - 1)];
+    return temp;
+}
+
+}  // namespace
+
+// Installs the handlers that remove the temporary file, for the signals whose action is
+// the default (a program that ignores or handles one keeps its choice), and ignores
+// SIGXFSZ likewise; everything is put back when the file is gone.
+class CTempFileGuard {
+public:
+    CTempFileGuard()
+    {
+        struct sigaction remove {};
+        remove.sa_handler = RemoveTempAndEnd;
+        remove.sa_flags = SA_RESETHAND;
+        sigemptyset(&remove.sa_mask);
+        for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+            m_bInstalled[i] = ReplaceDefault(kEndSignals[i], remove, m_old[i]);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        m_bIgnoresFileSize = ReplaceDefault(SIGXFSZ, ignore, m_oldFileSize);
+    }
+    ~CTempFileGuard()
+    {
+        g_pTempToRemove.store(nullptr);
+        for (std::size_t i = 0; i < std::size(kEndSignals); ++i)
+            if (m_bInstalled[i])
+                ::sigaction(kEndSignals[i], &m_old[i], nullptr);
+        if (m_bIgnoresFileSize)
+            ::sigaction(SIGXFSZ, &m_oldFileSize, nullptr);
+    }
+    CTempFileGuard(const CTempFileGuard&) = delete;
+    CTempFileGuard& operator=(const CTempFileGuard&) = delete;
+
+    static void Publish(const std::string& path) { g_pTempToRemove.store(path.c_str()); }
+    static void Withdraw() { g_pTempToRemove.store(nullptr); }
+
+private:
+    static bool ReplaceDefault(int sig, const struct sigaction& action, struct sigaction& old)
+    {
+        if (::sigaction(sig, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0 || old.sa_handler != SIG_DFL)
+            return false;
+        return ::sigaction(sig, &action, nullptr) == 0;
+    }
+
+    struct sigaction m_old[std::size(kEndSignals)] {};
+    bool m_bInstalled[std::size(kEndSignals)] {};
+    struct sigaction m_oldFileSize {};
+    bool m_bIgnoresFileSize = false;
+};
+
+COutputFileSink::COutputFileSink() = default;
+
+COutputFileSink::~COutputFileSink()
+{
+    Discard();
+}
+
+int COutputFileSink::Open(const std::string& path)
+{
+    Discard();
+    std::string target;
+    struct stat st {};
+    const int found = FollowLinks(path, target, st);
+    if ((found == 0 && S_ISREG(st.st_mode)) || found == ENOENT) {
+        const int error = OpenTemp(target, found == 0 ? &st : nullptr);
+        // A directory that takes no new file: the file is overwritten in place.
+        if (error != EACCES && error != EPERM)
+            return error;
+    }
+    return OpenDirect(path);
+}
+
+int COutputFileSink::OpenDirect(const std::string& path)
+{
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return m_fd < 0 ? errno : 0;
+}
+
+// Created with mode 0666 so the umask applies as to any new file; an existing target
+// (old) hands on its permission bits.
+int COutputFileSink::OpenTemp(const std::string& target, const struct stat* old)
+{
+    std::minstd_rand random(static_cast<unsigned>(std::random_device{}()));
+    m_pGuard = std::make_unique<CTempFileGuard>();
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        std::string temp = TempNameFor(target, random);
+        const CEndSignalsBlocked blocked;
+        m_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        error = m_fd < 0 ? errno : 0;
+        if (error == 0) {
+            m_strTemp = std::move(temp);
+            CTempFileGuard::Publish(m_strTemp);
+        }
+    }
+    if (error != 0) {
+        m_pGuard.reset();
+        return error;
+    }
+    m_strTarget = target;
+    if (old)
+        ::fchmod(m_fd, old->st_mode & 0777);
+    return 0;
+}
+
+int COutputFileSink::Commit()
+{
+    Flush();
+    int error = Error();
+    if (m_fd >= 0) {
+        if (error == 0 && !m_strTemp.empty() && ::fsync(m_fd) != 0)
+            error = errno;
+        if (::close(m_fd) != 0 && error == 0)
+            error = errno;
+        m_fd = -1;
+    }
+    if (m_strTemp.empty())
+        return error;
+    {
+        const CEndSignalsBlocked blocked;
+        if (error == 0 && std::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0)
+            error = errno;
+        if (error != 0)
+            ::unlink(m_strTemp.c_str());
+        CTempFileGuard::Withdraw();
+    }
+    m_strTemp.clear();
+    m_pGuard.reset();
+    return error;
+}
+
+void COutputFileSink::Discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_strTemp.empty()) {
+        const CEndSignalsBlocked blocked;
+        ::unlink(m_strTemp.c_str());
+        CTempFileGuard::Withdraw();
+    }
+    m_strTemp.clear();
+    m_pGuard.reset();
+}
+
+int COutputFileSink::WriteBytes(const char* data, std::size_t size)
+{
+    return WriteFileAll(m_fd, data, size);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "base/TextSink.h"
+
+#include <memory>
+#include <string>
+
+class CTempFileGuard;
+struct stat;
+
+// The file an export writes. An output that is a regular file, or does not exist yet,
+// is written to a temporary file in its directory (the directory of a symbolic link's
+// target: the link stays) and renamed over the name only by Commit, so an export that
+// fails or is interrupted leaves the name as it was. The temporary file takes the old
+// file's mode, and is removed on every failure and when SIGINT, SIGTERM or SIGHUP ends
+// the program meanwhile; SIGXFSZ is ignored while it is open, so exceeding a file-size
+// limit is a write error. Any other output (a device, a FIFO), and a file in a
+// directory that takes no new file, is written directly.
+class COutputFileSink final : public CTextSink {
+public:
+    COutputFileSink();
+    ~COutputFileSink() override;
+    COutputFileSink(const COutputFileSink&) = delete;
+    COutputFileSink& operator=(const COutputFileSink&) = delete;
+
+    // Returns 0 or the errno of the failed open.
+    int Open(const std::string& path);
+    // Flushes, closes and puts the file in place; 0 or the errno of the first failure,
+    // after which the name is left as it was.
+    int Commit() override;
+    // Closes and removes the temporary file; an output written directly stays.
+    void Discard() override;
+
+private:
+    int WriteBytes(const char* data, std::size_t size) override;
+    int OpenDirect(const std::string& path);
+    int OpenTemp(const std::string& target, const struct stat* old);
+
+    int m_fd = -1;
+    std::string m_strTarget;  // the name the temporary file is renamed to
+    std::string m_strTemp;
+    std::unique_ptr<CTempFileGuard> m_pGuard;
+};
