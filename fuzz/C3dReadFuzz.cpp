@@ -22,6 +22,7 @@ public:
     void StepProgress() override {}
     void EndProgress() override {}
     void SetStatusText(const std::string&) override {}
+    void ShowNotice(const std::string&) override {}
     void BeginBusy() override {}
     void EndBusy() override {}
 };

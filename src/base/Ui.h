@@ -26,6 +26,9 @@ public:
 
     // Pane 0 of the main window's status bar.
     virtual void SetStatusText(const std::string& text) = 0;
+    // A warning that needs no answer (a data file read only in part): the desktop shows
+    // it in the status pane, a run without a main window on standard error.
+    virtual void ShowNotice(const std::string& text) = 0;
 
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;

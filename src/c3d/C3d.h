@@ -155,6 +155,7 @@ private:
     bool ReadFloatData();
     C3dFrameLayout Layout() const;
     template <class T> bool ReadFrames(const C3dFrameLayout& layout);
+    void ReportMissingFrames(uint32_t firstMissing, uint32_t frames) const;
     void FreeData();
     void Report(const std::string& what) const;
     const CVideo* PointAt(int point, int frame) const;

@@ -5,6 +5,7 @@
 #include "base/FileErrorText.h"
 #include "base/NumberFormat.h"
 #include "base/SafeMath.h"
+#include "base/Ui.h"
 #include "shell/Tavix2App.h"
 
 #include <algorithm>
@@ -143,7 +144,8 @@ C3dFrameLayout CC3d::Layout() const
 }
 
 // One read per block of frames into scratch memory allocated once; bytes the file
-// does not hold read as zeros, and one log line names the frames concerned.
+// does not hold read as zeros, and one log line, also shown as a notice, names the
+// frames concerned.
 template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
 {
     if (l.points == 0 && l.channels == 0)
@@ -181,10 +183,16 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
         f += static_cast<uint32_t>(count);
     }
     if (firstMissing != kNoneMissing)
-        m_app.LogMessage("Warning in " + m_strFilePath + " : Frames " +
-                             numfmt::UInt(uint64_t{m_nFirstFrame} + firstMissing) + " to " +
-                             numfmt::UInt(uint64_t{m_nFirstFrame} + l.frames - 1) +
-                             " lie past the end of the file and read as 0",
-                         false, true);
+        ReportMissingFrames(firstMissing, l.frames);
     return true;
+}
+
+void CC3d::ReportMissingFrames(uint32_t firstMissing, uint32_t frames) const
+{
+    const std::string warning = "Warning in " + m_strFilePath + " : Frames " +
+                                numfmt::UInt(uint64_t{m_nFirstFrame} + firstMissing) + " to " +
+                                numfmt::UInt(uint64_t{m_nFirstFrame} + frames - 1) +
+                                " lie past the end of the file and read as 0";
+    m_app.LogMessage(warning, false, true);
+    m_app.GetUi().ShowNotice(warning);
 }

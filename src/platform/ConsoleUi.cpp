@@ -21,6 +21,11 @@ void CConsoleUi::ShowWarning(const std::string& text)
     ShowMessage(text);
 }
 
+void CConsoleUi::ShowNotice(const std::string& text)
+{
+    ShowMessage(text);
+}
+
 char CConsoleUi::Ask(const std::string& text, const char* choices)
 {
     m_out << "tavix2: " << text << ' ' << choices << ' ' << std::flush;

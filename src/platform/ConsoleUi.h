@@ -3,9 +3,9 @@
 
 #include <iosfwd>
 
-// The Ui of runs without a display: messages go to standard error, and questions are
-// asked on the terminal when standard input is one, else answered No. Progress, status
-// text and the busy cursor show nothing.
+// The Ui of runs without a display: messages and notices go to standard error, and
+// questions are asked on the terminal when standard input is one, else answered No.
+// Progress, status text and the busy cursor show nothing.
 class CConsoleUi final : public Ui {
 public:
     // Standard input and error; questions asked only when standard input is a terminal.
@@ -21,6 +21,7 @@ public:
     void StepProgress() override {}
     void EndProgress() override {}
     void SetStatusText(const std::string&) override {}
+    void ShowNotice(const std::string& text) override;
     void BeginBusy() override {}
     void EndBusy() override {}
 

@@ -68,8 +68,10 @@ TEST(C3dData, FramesPastTheEndReadAsZeroWithOneLogLine)
         EXPECT_EQ(h.C3d().m_analog[0].m_pSamples.At(frame), 0.0) << frame;
     }
     EXPECT_TRUE(h.Ui().calls.empty());
-    EXPECT_EQ(h.Log(), "Warning in " + h.C3d().m_strFilePath +
-                           " : Frames 10 to 14 lie past the end of the file and read as 0\r\n");
+    const std::string warning =
+        "Warning in " + h.C3d().m_strFilePath + " : Frames 10 to 14 lie past the end of the file and read as 0";
+    EXPECT_EQ(h.Log(), warning + "\r\n");
+    EXPECT_EQ(h.Ui().notices, std::vector<std::string>{warning});
 }
 
 TEST(C3dData, FullSixteenBitFrameRange)

@@ -121,7 +121,11 @@ TEST(EndToEndTest, EverySampleConvertsToDstAndText)
             const std::string out = config.File(fs::path(file).stem().string() + (text ? ".txt" : ".dst"));
             const CProgramRun run = RunProgram(ProgramPath(), {"--convert", file, out});
             EXPECT_EQ(run.m_nStatus, 0) << file << ": " << run.m_strStderr;
-            EXPECT_EQ(run.m_strStderr, "") << file;
+            // The one sample that ends early says so on the console; the others say nothing.
+            const std::string warning = fs::path(file).filename() == "Optotrak.c3d"
+                ? "tavix2: Warning in " + file + " : Frames 30 to 1149 lie past the end of the file and read as 0\n"
+                : "";
+            EXPECT_EQ(run.m_strStderr, warning) << file;
             const std::string bytes = ReadFileBytes(out);
             EXPECT_EQ(bytes.rfind(text ? "OriginalFile\t" + file + "\r\n" : "#!DST-2.0 ", 0), 0u) << out;
         }

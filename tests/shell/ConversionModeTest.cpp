@@ -120,6 +120,28 @@ TEST(ConversionMode, ExportOfNothingCompletesWithStatusZero)
     EXPECT_EQ(fs::file_size(output), 0u);
 }
 
+TEST(ConversionMode, TruncatedDataFileIsConvertedWithAWarningOnTheConsole)
+{
+    const char* const logSettings[] = {"Log=0\n", "Log=1\nLogErrorOnly=1\n", "Log=1\nLogErrorOnly=0\n"};
+    for (const char* log : logSettings) {
+        CTempConfig config;
+        config.WriteSettings(std::string("[Settings]\n") + log + "LogFile=\"" + config.File("Tavix2.log") + "\"\n");
+        CC3dFixture f(ProcessorFormat::Intel, false);
+        f.SetShape(1, 0, 1, 10);
+        f.m_bPadToBlock = false;
+        std::vector<uint8_t> bytes = f.Build();
+        bytes.resize(bytes.size() - 8 * 4);  // frames 7 to 10 missing
+        const std::string data = config.File("short.c3d");
+        WriteFileBytes(data, std::string(bytes.begin(), bytes.end()));
+        const CProgramRun run = RunProgram(ProgramPath(), {"--convert", data, config.File("short.dst")});
+        const std::string warning = "Warning in " + data + " : Frames 7 to 10 lie past the end of the file and read as 0";
+        EXPECT_EQ(run.m_nStatus, 0) << log;
+        EXPECT_EQ(run.m_strStderr, "tavix2: " + warning + "\n") << log;
+        const bool logged = std::string(log) != "Log=0\n";
+        EXPECT_EQ(Contains(ReadFileBytes(config.File("Tavix2.log")), warning + "\r\n"), logged) << log;
+    }
+}
+
 TEST(ConversionMode, InterruptedConversionLeavesNoPartialOutput)
 {
     struct Case {

@@ -13,6 +13,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yesNoAllAnswers;
     std::string statusText;
+    std::vector<std::string> notices;
     uint32_t progressSteps = 0;
     uint32_t progressDone = 0;
     int busyDepth = 0;
@@ -41,6 +42,7 @@ public:
     void StepProgress() override { ++progressDone; }
     void EndProgress() override {}
     void SetStatusText(const std::string& text) override { statusText = text; }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
     void BeginBusy() override { ++busyDepth; }
     void EndBusy() override { --busyDepth; }
 

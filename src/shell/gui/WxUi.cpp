@@ -9,6 +9,8 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <iostream>
+
 namespace {
 
 const char* const kCaption = "Tavix2";
@@ -80,4 +82,12 @@ void CWxUi::BeginBusy()
 void CWxUi::EndBusy()
 {
     wxEndBusyCursor();
+}
+
+void CWxUi::ShowNotice(const std::string& text)
+{
+    if (m_pFrame && m_pFrame->GetStatusBar())
+        SetStatusText(text);
+    else
+        std::cerr << "tavix2: " << text << '\n' << std::flush;
 }

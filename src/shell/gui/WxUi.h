@@ -22,6 +22,8 @@ public:
     void EndProgress() override;
 
     void SetStatusText(const std::string& text) override;
+    // The status pane; standard error when there is no main window (conversion mode).
+    void ShowNotice(const std::string& text) override;
 
     void BeginBusy() override;
     void EndBusy() override;
