@@ -154,6 +154,7 @@ private:
     bool ReadIntData();
     bool ReadFloatData();
     C3dFrameLayout Layout() const;
+    uint32_t FramesPresent(const C3dFrameLayout& layout) const;
     template <class T> bool ReadFrames(const C3dFrameLayout& layout);
     void ReportMissingFrames(uint32_t firstMissing, uint32_t frames) const;
     void FreeData();

@@ -114,13 +114,22 @@ bool CC3d::AllocateData()
         Report(kNoMemory);
         return false;
     }
+    // Frames the file lacks read as 0: their buffers come zeroed from the allocator and
+    // the read leaves them alone.
+    const bool zeroed = claimedBytes > present;
+    const auto allocate = [&](CSampleBuffer& buffer, size_t count) {
+        if (zeroed)
+            buffer.Allocate(m_bIntFormat != 0, count);
+        else
+            buffer.AllocateForOverwrite(m_bIntFormat != 0, count);
+    };
     try {
         m_points.resize(m_nPoints);
         for (CVideo& point : m_points)
-            point.m_pSamples.AllocateForOverwrite(m_bIntFormat != 0, static_cast<size_t>(frames) * 4);
+            allocate(point.m_pSamples, static_cast<size_t>(frames) * 4);
         m_analog.resize(m_nAnalogChannels);
         for (CAnalog& channel : m_analog)
-            channel.m_pSamples.AllocateForOverwrite(m_bIntFormat != 0, static_cast<size_t>(frames) * m_nAnalogSamples);
+            allocate(channel.m_pSamples, static_cast<size_t>(frames) * m_nAnalogSamples);
     } catch (const std::bad_alloc&) {
         FreeData();
         Report(kNoMemory);
@@ -143,15 +152,25 @@ C3dFrameLayout CC3d::Layout() const
     return l;
 }
 
-// One read per block of frames into scratch memory allocated once; bytes the file
-// does not hold read as zeros, and one log line, also shown as a notice, names the
-// frames concerned.
+// The frames the file holds at least in part; those after them lie wholly past its end.
+uint32_t CC3d::FramesPresent(const C3dFrameLayout& l) const
+{
+    if (m_nFileSize <= l.dataStart || l.frameBytes == 0)
+        return 0;
+    const uint64_t bytes = m_nFileSize - l.dataStart;
+    return static_cast<uint32_t>(std::min<uint64_t>(l.frames, (bytes + l.frameBytes - 1) / l.frameBytes));
+}
+
+// One read per block of frames into scratch memory allocated once, up to the end of the
+// file; bytes the file does not hold read as zeros, and one log line, also shown as a
+// notice, names the frames concerned.
 template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
 {
     if (l.points == 0 && l.channels == 0)
         return true;
+    const uint32_t present = FramesPresent(l);
     const size_t chunkFrames =
-        std::min<size_t>(l.frames, std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes)));
+        std::min<size_t>(present, std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes)));
     std::unique_ptr<uint8_t[]> raw;
     std::unique_ptr<T[]> block;
     try {
@@ -162,21 +181,20 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
         return false;
     }
     const auto format = static_cast<ProcessorFormat>(m_nProcessor);
-    uint32_t firstMissing = kNoneMissing;
-    for (uint32_t f = 0; f < l.frames;) {
-        const size_t count = std::min<size_t>(chunkFrames, l.frames - f);
+    uint32_t firstMissing = present < l.frames ? present : kNoneMissing;
+    for (uint32_t f = 0; f < present;) {
+        const size_t count = std::min<size_t>(chunkFrames, present - f);
         const size_t want = count * l.frameBytes;
         const uint64_t offset = l.dataStart + uint64_t{f} * l.frameBytes;
         size_t got = 0;
-        if (offset < m_nFileSize && !ReadFileAt(m_nFile, offset, raw.get(), want, got)) {
+        if (!ReadFileAt(m_nFile, offset, raw.get(), want, got)) {
             Report(GetFileErrorText(FileErrorCauseFromErrno(errno)));
             return false;
         }
         if (got < want) {
             got -= got % sizeof(T);  // a value cut by the end of the file reads as 0 too
             std::memset(raw.get() + got, 0, want - got);
-            if (firstMissing == kNoneMissing)
-                firstMissing = f + static_cast<uint32_t>(got / l.frameBytes);
+            firstMissing = std::min(firstMissing, f + static_cast<uint32_t>(got / l.frameBytes));
         }
         Decode(format, raw.get(), block.get(), count * l.frameValues);
         Scatter<T>(l, block.get(), f, count, m_points, m_analog);

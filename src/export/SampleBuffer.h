@@ -7,7 +7,9 @@
 // buffer: signed 16-bit words for files with integer data, IEEE reals otherwise.
 class CSampleBuffer {
 public:
-    // Zero-filled. Both may throw std::bad_alloc, which the reader turns into its message.
+    // Zero-filled by the allocator itself: a large buffer gets pages the system hands
+    // over unused, so zeros cost nothing until they are read. Both may throw
+    // std::bad_alloc, which the reader turns into its message.
     void Allocate(bool bInt, size_t count);
     // Left unset, for a reader that writes every value before anyone reads it.
     void AllocateForOverwrite(bool bInt, size_t count);
@@ -24,9 +26,16 @@ public:
     float* Reals() { return m_pReals.get(); }
     const float* Reals() const { return m_pReals.get(); }
 
+    struct CFreeMemory {
+        void operator()(void* p) const;
+    };
+    template <class T> using Values = std::unique_ptr<T[], CFreeMemory>;
+
 private:
+    void Assign(bool bInt, size_t count, bool zeroed);
+
     bool m_bInt = true;
     size_t m_nSize = 0;
-    std::unique_ptr<int16_t[]> m_pInts;
-    std::unique_ptr<float[]> m_pReals;
+    Values<int16_t> m_pInts;
+    Values<float> m_pReals;
 };

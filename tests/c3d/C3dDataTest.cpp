@@ -74,6 +74,47 @@ TEST(C3dData, FramesPastTheEndReadAsZeroWithOneLogLine)
     EXPECT_EQ(h.Ui().notices, std::vector<std::string>{warning});
 }
 
+TEST(C3dData, TruncatedDataReadsWhatIsThereAndZerosAfterWhereverItEnds)
+{
+    struct Case {
+        const char* name;
+        uint64_t keptBytes;   // of the data section (frames of 100 points, 1600 bytes each)
+        uint32_t firstMissing;
+    };
+    const Case cases[] = {
+        {"InsideTheThirdBlockOfFrames", 1600 * 1500 + 812, 1500},
+        {"AtAFrameBoundary", 1600 * 700, 700},
+        {"NoDataAtAll", 0, 0},
+        {"OneValueShort", 1600 * 2000 - 4, 1999},
+    };
+    for (const Case& c : cases) {
+        CC3dFixture f(ProcessorFormat::Dec, true);
+        f.SetShape(100, 0, 1, 2000);
+        f.SetGenerator([](uint32_t frame, uint32_t v) { return frame * 0.5 + v; });
+        f.m_bPadToBlock = false;
+        std::vector<uint8_t> bytes = f.Build();
+        bytes.resize(f.DataOffset() + c.keptBytes);
+        CC3dReadHarness h;
+        ASSERT_TRUE(h.ReadBytes(bytes)) << c.name;
+        const uint64_t keptValues = c.keptBytes / 4;
+        uint64_t wrong = 0;
+        for (uint32_t p = 0; p < 100; ++p) {
+            const float* x = h.C3d().m_points[p].m_pSamples.Reals();
+            for (uint32_t frame = 0; frame < 2000; ++frame)
+                for (uint32_t k = 0; k < 4; ++k) {
+                    const uint64_t at = uint64_t{frame} * 400 + 4 * p + k;
+                    const float expected = at < keptValues ? static_cast<float>(frame * 0.5 + 4 * p + k) : 0.0f;
+                    wrong += x[4 * frame + k] != expected;
+                }
+        }
+        EXPECT_EQ(wrong, 0u) << c.name;
+        const std::string warning = "Warning in " + h.C3d().m_strFilePath + " : Frames " +
+                                    std::to_string(1 + c.firstMissing) +
+                                    " to 2000 lie past the end of the file and read as 0";
+        EXPECT_EQ(h.Ui().notices, std::vector<std::string>{warning}) << c.name;
+    }
+}
+
 TEST(C3dData, FullSixteenBitFrameRange)
 {
     CC3dFixture f(ProcessorFormat::Mips, false);
