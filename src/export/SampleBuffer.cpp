@@ -3,24 +3,39 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 
 namespace {
+
+// Zeros from this size on come as fresh pages of their own: the heap's calloc may hand
+// out used memory and clear it byte by byte.
+constexpr size_t kMappedBytes = size_t{64} << 10;
 
 template <class T> CSampleBuffer::Values<T> AllocateValues(size_t count, bool zeroed)
 {
     if (count > SIZE_MAX / sizeof(T))
         throw std::bad_alloc();
-    void* memory = zeroed ? std::calloc(count, sizeof(T)) : std::malloc(count * sizeof(T));
+    const size_t bytes = count * sizeof(T);
+    if (zeroed && bytes >= kMappedBytes) {
+        void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED)
+            throw std::bad_alloc();
+        return CSampleBuffer::Values<T>(static_cast<T*>(pages), CSampleMemoryFree{bytes});
+    }
+    void* memory = zeroed ? std::calloc(count, sizeof(T)) : std::malloc(bytes);
     if (!memory && count != 0)
         throw std::bad_alloc();
-    return CSampleBuffer::Values<T>(static_cast<T*>(memory));
+    return CSampleBuffer::Values<T>(static_cast<T*>(memory), CSampleMemoryFree{});
 }
 
 }  // namespace
 
-void CSampleBuffer::CFreeMemory::operator()(void* p) const
+void CSampleMemoryFree::operator()(void* p) const
 {
-    std::free(p);
+    if (m_nMappedBytes != 0)
+        ::munmap(p, m_nMappedBytes);
+    else
+        std::free(p);
 }
 
 void CSampleBuffer::Allocate(bool bInt, size_t count)

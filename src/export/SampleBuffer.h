@@ -3,13 +3,19 @@
 #include <cstdint>
 #include <memory>
 
+// Frees a sample buffer: unmaps the m_nMappedBytes of a mapped one, else frees it.
+struct CSampleMemoryFree {
+    size_t m_nMappedBytes = 0;
+    void operator()(void* p) const;
+};
+
 // The raw, unscaled samples of one analog channel or 3-D point in one contiguous
 // buffer: signed 16-bit words for files with integer data, IEEE reals otherwise.
 class CSampleBuffer {
 public:
-    // Zero-filled by the allocator itself: a large buffer gets pages the system hands
-    // over unused, so zeros cost nothing until they are read. Both may throw
-    // std::bad_alloc, which the reader turns into its message.
+    // Zero-filled; a large buffer is mapped from the system directly, so its pages stay
+    // untouched, and cost nothing, until a value is read. Both may throw std::bad_alloc,
+    // which the reader turns into its message.
     void Allocate(bool bInt, size_t count);
     // Left unset, for a reader that writes every value before anyone reads it.
     void AllocateForOverwrite(bool bInt, size_t count);
@@ -26,10 +32,7 @@ public:
     float* Reals() { return m_pReals.get(); }
     const float* Reals() const { return m_pReals.get(); }
 
-    struct CFreeMemory {
-        void operator()(void* p) const;
-    };
-    template <class T> using Values = std::unique_ptr<T[], CFreeMemory>;
+    template <class T> using Values = std::unique_ptr<T[], CSampleMemoryFree>;
 
 private:
     void Assign(bool bInt, size_t count, bool zeroed);
