@@ -19,7 +19,7 @@ inline constexpr uint64_t kPowersOfTen[20] = {
 inline constexpr uint64_t kDigitsLimit = 10000000000000000ULL;
 // Bytes WriteDigits may store past the digits it writes.
 inline constexpr std::size_t kDigitsOverrun = 8;
-// Blanks WriteBlanks stores in one run whatever the count.
+// Blanks WriteBlanks stores at a time.
 inline constexpr std::size_t kBlankRun = 16;
 
 // Digits of n, at least one.
@@ -72,14 +72,15 @@ inline char* WriteDigits(char* out, uint64_t x, int count)
     return out + count;
 }
 
-// count blanks; with up to kBlankRun of them it stores kBlankRun.
+// count blanks, stored in whole runs of kBlankRun: up to kBlankRun - 1 more follow.
 inline void WriteBlanks(char* out, std::size_t count)
 {
     static constexpr char kBlanks[kBlankRun + 1] = "                ";
-    if (count <= kBlankRun)
-        std::memcpy(out, kBlanks, kBlankRun);
-    else
-        std::memset(out, ' ', count);
+    std::size_t done = 0;
+    do {
+        std::memcpy(out + done, kBlanks, kBlankRun);
+        done += kBlankRun;
+    } while (done < count);
 }
 
 }  // namespace decimal

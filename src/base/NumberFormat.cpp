@@ -71,6 +71,44 @@ std::size_t detail::FormatFixedExact(char* buf, double value, int precision, int
     return detail::PadLeft(buf, len, width);
 }
 
+std::size_t detail::WriteScaled(char* buf, double magnitude, uint64_t n, int precision, bool negative,
+                                std::size_t field)
+{
+    // n lies from floor(magnitude) x 10^precision up to the next whole number's, which it
+    // reaches only when the rounding carries into the whole part.
+    const uint64_t unit = decimal::kPowersOfTen[precision];
+    uint64_t whole = static_cast<uint64_t>(static_cast<int64_t>(magnitude));
+    uint64_t decimals = n - whole * unit;
+    if (decimals == unit) {
+        ++whole;
+        decimals = 0;
+    }
+    const int wholeDigits = decimal::DigitCount(whole);
+    const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(wholeDigits) +
+                               (precision > 0 ? static_cast<std::size_t>(precision) + 1 : 0);
+    std::size_t total = 0;
+    char* text = decimal::WriteDigits(StartField(buf, length, field, negative, total), whole, wholeDigits);
+    if (precision > 0) {
+        *text = '.';
+        decimal::WriteDigits(text + 1, decimals, precision);
+    }
+    return total;
+}
+
+// y's fraction is exactly one half: the exact product lies above or below the tie by the
+// product's rounding error, which fma gives exactly (the product is at least 0.5, far
+// from underflow); with no error it is a tie and goes to the even neighbour.
+std::size_t detail::FormatAtHalf(char* buf, double value, int precision, std::size_t field)
+{
+    const double magnitude = std::fabs(value);
+    const double scale = kScales[precision];
+    const double y = magnitude * scale;
+    const auto whole = static_cast<uint64_t>(static_cast<int64_t>(y));
+    const double error = std::fma(magnitude, scale, -y);
+    const bool up = error > 0.0 || (error == 0.0 && (whole & 1) != 0);
+    return WriteScaled(buf, magnitude, whole + (up ? 1 : 0), precision, std::signbit(value), field);
+}
+
 std::size_t detail::FormatWideInt(char* buf, uint64_t magnitude, bool negative, int width)
 {
     std::size_t len = 0;

@@ -1,10 +1,12 @@
 #pragma once
 #include "base/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -58,52 +60,28 @@ inline std::size_t FormatWhole(char* buf, uint64_t magnitude, bool negative, int
     return total;
 }
 
-// magnitude x 10^precision rounded to a whole number, ties to even, on the exact binary
-// value as printf rounds it; false when the product is not below 2^52 (or not finite).
-// Below 2^52 the product y and 0.5 lie on y's ulp grid and y misses the exact product by
-// at most half an ulp, so only a fraction of exactly one half needs that error, which
-// fma gives exactly.
-inline bool ScaleToInteger(double magnitude, int precision, uint64_t& result)
+// n / 10^precision shown with the sign in a field when its digits (at least precision + 1)
+// and the point fit one 8-byte word: all digits come from one EightDigits and the point
+// is put in by shifting the decimals up a byte.
+inline std::size_t WriteShortScaled(char* buf, uint64_t n, int digits, int precision, bool negative,
+                                    std::size_t field)
 {
-    const double scale = kScales[precision];
-    const double y = magnitude * scale;
-    if (!(y < 0x1p52))
-        return false;
-    const int64_t n = static_cast<int64_t>(y);
-    const double fraction = y - static_cast<double>(n);
-    bool up = fraction > 0.5;
-    if (fraction == 0.5) {
-        const double error = std::fma(magnitude, scale, -y);
-        up = error > 0.0 || (error == 0.0 && (n & 1) != 0);
-    }
-    result = static_cast<uint64_t>(n) + (up ? 1 : 0);
-    return true;
-}
-
-// magnitude rounded to n / 10^precision (n below 2^52), shown with the sign in a field.
-inline std::size_t WriteScaled(char* buf, double magnitude, uint64_t n, int precision, bool negative,
-                               std::size_t field)
-{
-    // n lies from floor(magnitude) x 10^precision up to the next whole number's, which it
-    // reaches only when the rounding carries into the whole part.
-    const uint64_t unit = decimal::kPowersOfTen[precision];
-    uint64_t whole = static_cast<uint64_t>(static_cast<int64_t>(magnitude));
-    uint64_t decimals = n - whole * unit;
-    if (decimals == unit) {
-        ++whole;
-        decimals = 0;
-    }
-    const int wholeDigits = decimal::DigitCount(whole);
-    const std::size_t length = (negative ? 1 : 0) + static_cast<std::size_t>(wholeDigits) +
-                               (precision > 0 ? static_cast<std::size_t>(precision) + 1 : 0);
-    std::size_t total = 0;
-    char* text = decimal::WriteDigits(StartField(buf, length, field, negative, total), whole, wholeDigits);
+    uint64_t text = decimal::EightDigits(static_cast<uint32_t>(n)) >> (8 * (8 - digits));
     if (precision > 0) {
-        *text = '.';
-        decimal::WriteDigits(text + 1, decimals, precision);
+        const int whole = 8 * (digits - precision);  // bits of the whole digits
+        text = (text & ((uint64_t{1} << whole) - 1)) | (uint64_t{'.'} << whole) | ((text >> whole) << (whole + 8));
     }
+    std::size_t total = 0;
+    char* start = StartField(buf, (negative ? 1 : 0) + static_cast<std::size_t>(digits) + (precision > 0 ? 1 : 0),
+                             field, negative, total);
+    std::memcpy(start, &text, 8);
     return total;
 }
+
+// The same for longer texts: magnitude (below 2^52) rounded to n / 10^precision.
+std::size_t WriteScaled(char* buf, double magnitude, uint64_t n, int precision, bool negative, std::size_t field);
+// The fast path for a value whose scaled product has a fraction of exactly one half.
+std::size_t FormatAtHalf(char* buf, double value, int precision, std::size_t field);
 
 }  // namespace detail
 
@@ -132,15 +110,29 @@ inline std::size_t FormatUInt(char* buf, uint64_t value, int width = 0)  // %Wu
                                        : std::to_chars(buf, buf + kMaxChars, value);
     return static_cast<std::size_t>(r.ptr - buf);
 }
+// The fast path scales by 10^N and rounds the product y to a whole number. Below 2^52, y
+// and 0.5 lie on y's ulp grid and y misses the exact product by at most half an ulp, so
+// y's fraction decides the rounding of the exact binary value unless it is exactly one
+// half; that case alone needs the product's exact error (see FormatAtHalf). Wider
+// values and precisions, NaN and infinities take the exact path.
 inline std::size_t FormatFixed(char* buf, double value, int precision, int width = 0)  // %W.Nf
 {
     const std::size_t field = static_cast<std::size_t>(width > 0 ? width : 0);
+    if (precision < 0 || precision > detail::kFastPrecision || field > detail::kFastField)
+        return detail::FormatFixedExact(buf, value, precision, width);
     const double magnitude = std::fabs(value);
-    uint64_t scaled = 0;
-    if (precision >= 0 && precision <= detail::kFastPrecision && field <= detail::kFastField &&
-        detail::ScaleToInteger(magnitude, precision, scaled))
-        return detail::WriteScaled(buf, magnitude, scaled, precision, std::signbit(value), field);
-    return detail::FormatFixedExact(buf, value, precision, width);
+    const double y = magnitude * detail::kScales[precision];
+    if (!(y < 0x1p52))
+        return detail::FormatFixedExact(buf, value, precision, width);
+    const int64_t whole = static_cast<int64_t>(y);
+    const double fraction = y - static_cast<double>(whole);
+    if (fraction == 0.5)
+        return detail::FormatAtHalf(buf, value, precision, field);
+    const uint64_t scaled = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const int digits = std::max(decimal::DigitCount(scaled), precision + 1);
+    if (digits + (precision > 0 ? 1 : 0) <= 8)
+        return detail::WriteShortScaled(buf, scaled, digits, precision, std::signbit(value), field);
+    return detail::WriteScaled(buf, magnitude, scaled, precision, std::signbit(value), field);
 }
 
 std::string Int(int64_t value, int width = 0);
