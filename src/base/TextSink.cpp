@@ -11,17 +11,16 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 }
 
-CTextSink::CTextSink() : m_buffer(kBufferSize) {}
+CTextSink::CTextSink() : m_buffer(kBufferSize), m_pNext(m_buffer.data()), m_pEnd(m_buffer.data() + m_buffer.size()) {}
 
 void CTextSink::Append(const char* data, std::size_t size)
 {
-    m_nBytes += size;
     while (size > 0) {
-        if (m_nUsed == m_buffer.size())
+        if (m_pNext == m_pEnd)
             Flush();
-        const std::size_t n = std::min(size, m_buffer.size() - m_nUsed);
-        std::memcpy(m_buffer.data() + m_nUsed, data, n);
-        m_nUsed += n;
+        const std::size_t n = std::min(size, static_cast<std::size_t>(m_pEnd - m_pNext));
+        std::memcpy(m_pNext, data, n);
+        m_pNext += n;
         data += n;
         size -= n;
     }
@@ -62,9 +61,11 @@ int CTextSink::Commit()
 
 bool CTextSink::Flush()
 {
-    if (m_nUsed > 0 && m_nError == 0)
-        m_nError = WriteBytes(m_buffer.data(), m_nUsed);
-    m_nUsed = 0;
+    const std::size_t used = static_cast<std::size_t>(m_pNext - m_buffer.data());
+    if (used > 0 && m_nError == 0)
+        m_nError = WriteBytes(m_buffer.data(), used);
+    m_nFlushed += used;
+    m_pNext = m_buffer.data();
     return m_nError == 0;
 }
 

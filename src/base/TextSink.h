@@ -12,6 +12,8 @@
 class CTextSink {
 public:
     virtual ~CTextSink() = default;
+    CTextSink(const CTextSink&) = delete;
+    CTextSink& operator=(const CTextSink&) = delete;
 
     void Write(std::string_view text)
     {
@@ -46,6 +48,17 @@ public:
     {
         Advance(numfmt::FormatFixed(Room(numfmt::kMaxChars), value, precision, width));
     }
+    // A table cell: the delimiter, then the number, in one step.
+    void WriteIntCell(std::string_view delimiter, int64_t value, int width)
+    {
+        char* p = CellStart(delimiter);
+        Advance(static_cast<std::size_t>(p - m_pNext) + numfmt::FormatInt(p, value, width));
+    }
+    void WriteFixedCell(std::string_view delimiter, double value, int precision, int width)
+    {
+        char* p = CellStart(delimiter);
+        Advance(static_cast<std::size_t>(p - m_pNext) + numfmt::FormatFixed(p, value, precision, width));
+    }
 
     // Pushes buffered bytes to the device; false once any write failed.
     bool Flush();
@@ -56,7 +69,7 @@ public:
     virtual void Discard() {}
 
     // Bytes accepted so far, line ends counted as two.
-    uint64_t BytesWritten() const { return m_nBytes; }
+    uint64_t BytesWritten() const { return m_nFlushed + static_cast<uint64_t>(m_pNext - m_buffer.data()); }
     bool Failed() const { return m_nError != 0; }
     int Error() const { return m_nError; }
 
@@ -72,19 +85,28 @@ private:
     // formatted straight into it.
     char* Room(std::size_t n)
     {
-        if (m_buffer.size() - m_nUsed < n)
+        if (static_cast<std::size_t>(m_pEnd - m_pNext) < n)
             Flush();
-        return m_buffer.data() + m_nUsed;
+        return m_pNext;
     }
-    void Advance(std::size_t n)
+    void Advance(std::size_t n) { m_pNext += n; }
+    // Room for a cell with its delimiter written; returns where the number goes. A
+    // delimiter of one byte (every table's) is stored with the number's room.
+    char* CellStart(std::string_view delimiter)
     {
-        m_nUsed += n;
-        m_nBytes += n;
+        if (delimiter.size() != 1 || delimiter[0] == '\n') {
+            Write(delimiter);
+            return Room(numfmt::kMaxChars);
+        }
+        char* p = Room(numfmt::kMaxChars + 1);
+        *p = delimiter[0];
+        return p + 1;
     }
 
     std::vector<char> m_buffer;
-    std::size_t m_nUsed = 0;
-    uint64_t m_nBytes = 0;
+    char* m_pNext = nullptr;  // the buffer holds the bytes before m_pNext
+    char* m_pEnd = nullptr;
+    uint64_t m_nFlushed = 0;  // bytes passed to Flush before them
     int m_nError = 0;
 };
 

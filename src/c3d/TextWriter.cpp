@@ -186,8 +186,7 @@ void CTextWriter::WritePointRow(CTextSink& sink, const std::vector<std::size_t>&
     const int w = m_settings.m_nColumnWidth;
     for (std::size_t k = 0; k < points.size(); ++k) {
         for (uint64_t a = 0; a < 3; ++a) {
-            sink.Write(m_strDelimiter);
-            columns[k].Write(sink, 4 * f + a, w);
+            columns[k].WriteCell(sink, m_strDelimiter, 4 * f + a, w);
             if (stat)
                 stats.Add(k * perPoint + a, columns[k].Value(4 * f + a));
         }

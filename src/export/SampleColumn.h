@@ -3,6 +3,7 @@
 #include "export/SampleBuffer.h"
 
 #include <cstdint>
+#include <string_view>
 
 // One channel's raw samples as a writer reads them, with the scaling and decimals of
 // the export: value = (sample - offset) * factor. Unscaled columns keep offset 0 and
@@ -25,8 +26,9 @@ struct SampleColumn {
     // does not hold.
     double ValueOrZero(uint64_t i) const { return i < m_nSize ? Value(i) : 0.0; }
 
-    // Raw words written with no decimals are whole numbers: they skip the float path.
-    bool IsRawInts() const { return m_pInts && m_nDecimals == 0 && m_dOffset == 0.0 && m_dFactor == 1.0; }
+    // Raw words written with no decimals are whole numbers: they skip the float path. The
+    // decimals are tested first: a scaled column is told by them alone.
+    bool IsRawInts() const { return m_nDecimals == 0 && m_pInts && m_dFactor == 1.0 && m_dOffset == 0.0; }
 
     // Writes sample i right-justified in width.
     void Write(CTextSink& sink, uint64_t i, int width = 0) const
@@ -35,6 +37,14 @@ struct SampleColumn {
             sink.WriteInt(m_pInts[i], width);
         else
             sink.WriteFixed(Value(i), m_nDecimals, width);
+    }
+    // The same as a table cell: the delimiter, then sample i.
+    void WriteCell(CTextSink& sink, std::string_view delimiter, uint64_t i, int width) const
+    {
+        if (IsRawInts())
+            sink.WriteIntCell(delimiter, m_pInts[i], width);
+        else
+            sink.WriteFixedCell(delimiter, Value(i), m_nDecimals, width);
     }
 };
 

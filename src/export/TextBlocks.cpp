@@ -146,15 +146,18 @@ void WriteTextChannelTable(CTextSink& sink, CExportProgress& progress, const Tex
         sink.Write('\n');
     }
     CColumnStats stats(table.m_bMeanStdDev ? columns.size() : 0);
+    // Locals, so the cell loop does not read them again after every byte it stores.
+    const std::string_view delimiter = layout.m_strDelimiter;
+    const int width = layout.m_nWidth;
+    const uint64_t begin = table.m_nBegin;
     for (uint64_t row = 0; row < rows; ++row) {
-        const uint64_t s = table.m_nBegin + row;
+        const uint64_t s = begin + row;
         table.m_first.Write(sink, row);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            sink.Write(layout.m_strDelimiter);
-            columns[c].Write(sink, s, layout.m_nWidth);
-            if (table.m_bMeanStdDev)
+        for (const SampleColumn& column : columns)
+            column.WriteCell(sink, delimiter, s, width);
+        if (table.m_bMeanStdDev)
+            for (std::size_t c = 0; c < columns.size(); ++c)
                 stats.Add(c, columns[c].Value(s));
-        }
         sink.Write('\n');
         progress.Step();
     }
