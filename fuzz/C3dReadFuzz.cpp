@@ -1,7 +1,11 @@
-// Feeds arbitrary bytes to CC3d::ReadC3dFile through an in-memory file and then asks
-// every accessor about what was read.
+// Feeds arbitrary bytes to CC3d::ReadC3dFile through an in-memory file, then asks
+// every accessor about what was read and writes the VDO flavour of it, force-plate
+// outputs included, into a sink that drops the bytes.
+#include "base/TextSink.h"
 #include "base/Ui.h"
 #include "c3d/C3d.h"
+#include "c3d/C3dDoc.h"
+#include "c3d/DstVdoWriter.h"
 #include "shell/Tavix2App.h"
 
 #include <cstddef>
@@ -26,6 +30,35 @@ public:
     void BeginBusy() override {}
     void EndBusy() override {}
 };
+
+class CDroppingSink final : public CTextSink {
+private:
+    int WriteBytes(const char*, std::size_t) override { return 0; }
+};
+
+// Values the writer works out: samples of every channel, point and plate output. Files
+// claiming more are left to the accessors, so one input stays quick.
+constexpr uint64_t kMaxVdoValues = uint64_t{1} << 20;
+
+uint64_t VdoValues(const CC3d& r)
+{
+    const uint64_t outputs = r.m_analog.size() + 6 * static_cast<uint64_t>(r.GetForcePlateCount());
+    return r.GetAnalogSampleCount() * outputs + uint64_t{r.GetFrameCount()} * r.m_points.size();
+}
+
+void WriteVdo(CC3dDoc& doc, Ui& ui)
+{
+    doc.InitSelection();
+    doc.m_nFirstFrame = doc.m_reader.m_nFirstFrame;
+    doc.m_nLastFrame = doc.m_reader.m_nLastFrame;
+    VdoSettings settings;
+    settings.m_labels = {{"Channel 01", "Marker 01"}, {"EMG", "HEEL"}};
+    settings.m_arrExtra = {"$Subject,Smith", "!Weight"};
+    CDstVdoWriter writer(doc, settings, ui);
+    CExportProgress progress(ui, writer.CountSteps(), 0xFFFF);
+    CDroppingSink sink;
+    writer.Write(sink, progress);
+}
 
 void AskAccessors(const CC3d& r)
 {
@@ -67,10 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         done += static_cast<size_t>(n);
     }
-    CC3d reader(app);
+    CC3dDoc doc(app);
+    CC3d& reader = doc.m_reader;
     reader.m_strFilePath = "/proc/self/fd/" + std::to_string(file);
-    if (reader.ReadC3dFile())
+    if (reader.ReadC3dFile()) {
         AskAccessors(reader);
+        if (VdoValues(reader) <= kMaxVdoValues)
+            WriteVdo(doc, ui);
+    }
     reader.Empty();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "base/Ui.h"
 #include "export/DataLabels.h"
 #include "c3d/DstFullWriter.h"
+#include "c3d/DstVdoWriter.h"
 #include "c3d/TextWriter.h"
 #include "shell/Tavix2App.h"
 
@@ -183,7 +184,7 @@ SampleColumn CC3dDoc::AnalogColumn(int channel, bool scaled, int decimals) const
     return column;
 }
 
-uint64_t CC3dDoc::RunExport(const std::string& outputPath, CExportWriter& writer)
+uint64_t CC3dDoc::RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress)
 {
     CExporterFrame frame(m_app);
     if (m_opener)
@@ -193,24 +194,31 @@ uint64_t CC3dDoc::RunExport(const std::string& outputPath, CExportWriter& writer
     run.strOutputPath = outputPath;
     run.nFirstFrame = m_nFirstFrame;
     run.nLastFrame = m_nLastFrame;
+    run.nMaxProgress = maxProgress;
     return frame.Run(run, writer);
 }
 
 uint64_t CC3dDoc::ExportDst(const std::string& outputPath)
 {
     switch (m_app.m_dstExport.m_nLexicon) {
-    case 1:
-    case 2: {
-        // These flavours are not written yet; never put a full DST file in their place.
-        const char* flavour = m_app.m_dstExport.m_nLexicon == 1 ? "VDO" : "EMG report";
-        m_app.LogMessage("ERROR in " + outputPath + " : The " + std::string(flavour) +
-                             " DST flavour cannot be written by this version",
+    case 1: return ExportDstVdo(outputPath);
+    case 2:
+        // Not written yet; never put a full DST file in its place.
+        m_app.LogMessage("ERROR in " + outputPath + " : The EMG report DST flavour cannot be written by this version",
                          true, true);
         return 0;
+    default: return ExportDstFull(outputPath);
     }
-    default:
-        return ExportDstFull(outputPath);
-    }
+}
+
+uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
+{
+    VdoSettings settings;
+    settings.m_labels = {m_app.m_arrVdoLabels, m_app.m_arrVdoNewLabels};
+    settings.m_arrExtra = m_app.m_arrVdoExtra;
+    settings.m_nPrecision = m_app.m_dstExport.m_nPrecision;
+    CDstVdoWriter writer(*this, std::move(settings), m_app.GetUi());
+    return RunExport(outputPath, writer);
 }
 
 uint64_t CC3dDoc::ExportDstFull(const std::string& outputPath)

@@ -51,6 +51,7 @@ public:
     uint64_t ExportDst(const std::string& outputPath) override;
     uint64_t ExportText(const std::string& outputPath) override;
     uint64_t ExportDstFull(const std::string& outputPath);
+    uint64_t ExportDstVdo(const std::string& outputPath);
     uint32_t CountDstSteps() const;
 
     // Save: the source path with the extension of the default export format.
@@ -104,7 +105,7 @@ public:
     uint16_t m_nLastFrame = 0;
 
 private:
-    uint64_t RunExport(const std::string& outputPath, CExportWriter& writer);
+    uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF);
     uint64_t SaveTo(const std::string& outputPath, bool text);
     void SetStatus(const std::string& text);
 

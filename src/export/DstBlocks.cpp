@@ -135,6 +135,13 @@ void WriteDstDataHead(CTextSink& sink, std::string_view label, int kind)
     sink.Write('\n');
 }
 
+void WriteDstValueHead(CTextSink& sink, std::string_view name)
+{
+    sink.Write('!');
+    sink.WriteField(name);
+    sink.Write('\n');
+}
+
 void WriteDstSamples(CTextSink& sink, const SampleColumn& column, uint64_t begin, uint64_t end)
 {
     end = std::min(end, column.m_nSize);

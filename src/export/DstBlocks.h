@@ -25,5 +25,8 @@ void WriteDstParam(CTextSink& sink, const ParamFields& param, bool replaceBlanks
 
 // "!" + the label cleaned for a head + "-" + kind (1 analog, 3/4/5 points).
 void WriteDstDataHead(CTextSink& sink, std::string_view label, int kind);
+// "!" + name with no kind code, the head of value lines of the VDO and EMG report
+// flavours; the name is written as it stands.
+void WriteDstValueHead(CTextSink& sink, std::string_view name);
 // One value line per sample index from begin up to end (exclusive).
 void WriteDstSamples(CTextSink& sink, const SampleColumn& column, uint64_t begin, uint64_t end);

@@ -167,7 +167,7 @@ TEST(DstWriterTest, LineBreaksInsideFileTextBecomeBlanks)
 
 TEST(DstWriterTest, OtherFlavoursAreRefusedUntilTheyExist)
 {
-    for (uint8_t lexicon : {1, 2}) {
+    for (uint8_t lexicon : {2}) {
         CC3dDocHarness h;
         auto doc = h.Open(SmallTrial());
         ASSERT_TRUE(doc);

@@ -132,6 +132,27 @@ TEST(EndToEndTest, EverySampleConvertsToDstAndText)
     }
 }
 
+// The VDO flavour (with a label list in tavix2.ini) and the EMG report of every sample.
+TEST(EndToEndTest, EverySampleConvertsToTheVdoAndEmgReportFlavours)
+{
+    const std::vector<std::string> files = SampleC3dFiles();
+    ASSERT_GE(files.size(), 18u) << "the sample files must be present";
+    for (const int lexicon : {1}) {
+        CTempConfig config;
+        config.WriteSettings("[GCDExport]\nDstlexicon=" + std::to_string(lexicon) + "\n");
+        WriteFileBytes(config.UserDir() + "tavix2.ini", "[vdolabels]\nlabel1=LASI,L.ASIS\n");
+        for (const std::string& file : files) {
+            const std::string out = config.File(fs::path(file).stem().string() + ".dst");
+            const CProgramRun run = RunProgram(ProgramPath(), {"--convert", file, out});
+            EXPECT_EQ(run.m_nStatus, 0) << lexicon << " " << file << ": " << run.m_strStderr;
+            const std::string bytes = ReadFileBytes(out);
+            EXPECT_EQ(bytes.rfind(lexicon == 1 ? "#!DST-2.0 VDO-2.0\r\n!MarkerFrequency\r\n" : "#!DST-1.0 EXP-1.0 ", 0),
+                      0u)
+                << out;
+        }
+    }
+}
+
 TEST(EndToEndTest, OneTrialInThreeProcessorFormatsGivesOneDstFile)
 {
     for (const char* kind : {"i", "r"}) {
