@@ -4,6 +4,7 @@
 #include "base/PathFunctions.h"
 #include "base/Ui.h"
 #include "export/DataLabels.h"
+#include "c3d/C3dExpReport.h"
 #include "c3d/DstFullWriter.h"
 #include "c3d/DstVdoWriter.h"
 #include "c3d/TextWriter.h"
@@ -202,11 +203,7 @@ uint64_t CC3dDoc::ExportDst(const std::string& outputPath)
 {
     switch (m_app.m_dstExport.m_nLexicon) {
     case 1: return ExportDstVdo(outputPath);
-    case 2:
-        // Not written yet; never put a full DST file in its place.
-        m_app.LogMessage("ERROR in " + outputPath + " : The EMG report DST flavour cannot be written by this version",
-                         true, true);
-        return 0;
+    case 2: return ExportDstExp(outputPath);
     default: return ExportDstFull(outputPath);
     }
 }
@@ -219,6 +216,16 @@ uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
     settings.m_nPrecision = m_app.m_dstExport.m_nPrecision;
     CDstVdoWriter writer(*this, std::move(settings), m_app.GetUi());
     return RunExport(outputPath, writer);
+}
+
+// The over-range warning follows a completed report only.
+uint64_t CC3dDoc::ExportDstExp(const std::string& outputPath)
+{
+    CExpReportWriter writer(BuildC3dExpReport(*this));
+    const uint64_t size = RunExport(outputPath, writer, 0xFFFFFFFFu);
+    if (size != 0)
+        ShowOverRangeWarning(m_app.GetUi(), writer.OverRangeChannels());
+    return size;
 }
 
 uint64_t CC3dDoc::ExportDstFull(const std::string& outputPath)

@@ -52,6 +52,7 @@ public:
     uint64_t ExportText(const std::string& outputPath) override;
     uint64_t ExportDstFull(const std::string& outputPath);
     uint64_t ExportDstVdo(const std::string& outputPath);
+    uint64_t ExportDstExp(const std::string& outputPath);
     uint32_t CountDstSteps() const;
 
     // Save: the source path with the extension of the default export format.

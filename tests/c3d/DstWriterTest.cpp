@@ -165,18 +165,21 @@ TEST(DstWriterTest, LineBreaksInsideFileTextBecomeBlanks)
     EXPECT_NE(text.find("Data Type                  :CHAR\r\na b\r\n"), std::string::npos);
 }
 
-TEST(DstWriterTest, OtherFlavoursAreRefusedUntilTheyExist)
+// The DST settings' lexicon picks the flavour; a value no flavour has writes the full one.
+TEST(DstWriterTest, LexiconPicksTheFlavour)
 {
-    for (uint8_t lexicon : {2}) {
+    const std::pair<uint8_t, const char*> cases[] = {
+        {0, "#!DST-2.0 Data file created by Tavix2 2.560\r\n$OriginalFile\r\n"},
+        {1, "#!DST-2.0 VDO-2.0\r\n!MarkerFrequency\r\n"},
+        {2, "#!DST-1.0 EXP-1.0 "},
+        {7, "#!DST-2.0 Data file created by Tavix2 2.560\r\n$OriginalFile\r\n"},
+    };
+    for (const auto& [lexicon, head] : cases) {
         CC3dDocHarness h;
         auto doc = h.Open(SmallTrial());
         ASSERT_TRUE(doc);
         h.m_app.m_dstExport.m_nLexicon = lexicon;
-        const std::string out = h.m_dir.File("refused.dst");
-        EXPECT_EQ(doc->ExportDst(out), 0u);
-        EXPECT_FALSE(std::filesystem::exists(out));
-        ASSERT_EQ(h.m_ui.Calls().size(), 1u);
-        EXPECT_EQ(h.m_ui.Calls()[0].rfind("message: ERROR in " + out + " : The ", 0), 0u) << h.m_ui.Calls()[0];
+        EXPECT_EQ(h.ExportDst(*doc).rfind(head, 0), 0u) << int(lexicon);
     }
 }
 

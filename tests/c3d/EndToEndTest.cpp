@@ -137,7 +137,7 @@ TEST(EndToEndTest, EverySampleConvertsToTheVdoAndEmgReportFlavours)
 {
     const std::vector<std::string> files = SampleC3dFiles();
     ASSERT_GE(files.size(), 18u) << "the sample files must be present";
-    for (const int lexicon : {1}) {
+    for (const int lexicon : {1, 2}) {
         CTempConfig config;
         config.WriteSettings("[GCDExport]\nDstlexicon=" + std::to_string(lexicon) + "\n");
         WriteFileBytes(config.UserDir() + "tavix2.ini", "[vdolabels]\nlabel1=LASI,L.ASIS\n");
