@@ -3,8 +3,7 @@
 #include "base/ByteReader.h"
 #include "base/FileRead.h"
 #include "base/FileErrorText.h"
-#include "base/Ui.h"
-#include "shell/Tavix2App.h"
+#include "base/LogPort.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +22,7 @@ const char kTrialRefusal[] =
 
 }  // namespace
 
-CC3d::CC3d(CTavix2App& app) : m_app(app) {}
+CC3d::CC3d(CLogPort& log) : CParamTable(2048.0f), m_log(log) {}
 
 float CC3d::ConvertDecFloat(const uint8_t* bytes) { return DecodeDecReal(bytes); }
 float CC3d::ConvertMipsFloat(const uint8_t* bytes) { return DecodeMipsReal(bytes); }
@@ -36,7 +35,7 @@ uint32_t CC3d::GetFrameCount() const
 
 void CC3d::Report(const std::string& what) const
 {
-    m_app.LogMessage("ERROR in " + m_strFilePath + " : " + what, true, true);
+    m_log.LogMessage("ERROR in " + m_strFilePath + " : " + what, true, true);
 }
 
 bool CC3d::ReadC3dFile()
@@ -60,7 +59,7 @@ bool CC3d::ReadContents()
     GetHeaderEvents();
     GetParameters();
     if (!CheckTrialFrames()) {
-        m_app.GetUi().ShowMessage(kTrialRefusal);
+        m_log.ShowMessage(kTrialRefusal);
         return false;
     }
     return m_bIntFormat ? ReadIntData() : ReadFloatData();
@@ -130,11 +129,8 @@ void CC3d::CloseFile()
 
 void CC3d::Empty()
 {
-    m_groups.clear();
-    m_params.clear();
+    ClearParams();
     m_events.clear();
-    m_nGroups = 0;
-    m_nParams = 0;
     if (m_bDataAllocated)
         FreeData();
 }

@@ -1,8 +1,7 @@
 #pragma once
 #include "c3d/Analog.h"
 #include "c3d/Event.h"
-#include "export/Group.h"
-#include "export/Param.h"
+#include "export/ParamTable.h"
 #include "c3d/Video.h"
 
 #include <cstdint>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CTavix2App;
+class CLogPort;
 class CByteReader;
 class CLowForceMask;
 struct C3dFrameLayout;
@@ -19,11 +18,12 @@ struct SampleColumn;
 
 // Reads one C3D file completely into memory: header, parameter section, header
 // events and every frame of point and analog samples. Files of Intel, DEC and MIPS
-// processors are read; nothing is ever written. Errors are reported through the
-// application's log ("ERROR in <path> : ...") and answered with false.
-class CC3d {
+// processors are read; nothing is ever written. Errors are reported through the log
+// port ("ERROR in <path> : ...") and answered with false. Channels without
+// ANALOG:OFFSET read with an offset of 2048.
+class CC3d : public CParamTable {
 public:
-    explicit CC3d(CTavix2App& app);
+    explicit CC3d(CLogPort& log);
     CC3d(const CC3d&) = delete;
     CC3d& operator=(const CC3d&) = delete;
 
@@ -35,22 +35,12 @@ public:
     // Frames in the file: last - first + 1 in 32 bits, 0 when last < first.
     uint32_t GetFrameCount() const;
 
-    // Index into m_params of group:name (both case-insensitive, first group of that
-    // name only), or -1.
-    int FindParameter(const std::string& group, const std::string& name) const;
-    // The same parameter as a pointer, null when missing.
-    const CParam* GetParam(const std::string& group, const std::string& name) const;
-
     // Point and frame (file frame from 0) must lie within the file; outside, the
     // point reads as invalid.
     float GetResidual(int point, int frame) const;
     float GetCameraMask(int point, int frame, std::string& mask) const;
 
-    float GetAnalogScale(int channel) const;
-    float GetAnalogOffset(int channel) const;
-    float GetGeneralScale() const;
     float GetAnalogZeroOffset(int channel) const;
-    static std::string FormatParamValue(const CParam* param, int index, int decimals);
 
     // FORCE_PLATFORM:USED, clamped to 0 .. 255: ORIGIN and CORNERS hold the count in
     // one dimension byte.
@@ -128,10 +118,6 @@ public:
     float m_fResidualScale = 0.0f;
     float m_fScale = 0.0f;       // real at byte 12: >= 0 integer data, < 0 real data
     float m_fFrameRate = 0.0f;   // real at byte 20
-    std::vector<CGroup> m_groups;
-    int m_nGroups = 0;
-    std::vector<CParam> m_params;
-    int m_nParams = 0;
     std::vector<CEvent> m_events;
     int m_bDataAllocated = 0;
     std::vector<CAnalog> m_analog;  // one per channel, in channel order
@@ -164,7 +150,7 @@ private:
     double MeanOfSamples(int channel, int64_t first, int64_t count) const;
     int16_t GetW(int point, int frame) const;
 
-    CTavix2App& m_app;
+    CLogPort& m_log;
     int m_nFile = -1;
     uint64_t m_nFileSize = 0;
     std::vector<uint8_t> m_head;  // the file's first bytes: header and parameter section

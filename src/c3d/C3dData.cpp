@@ -5,8 +5,7 @@
 #include "base/FileErrorText.h"
 #include "base/NumberFormat.h"
 #include "base/SafeMath.h"
-#include "base/Ui.h"
-#include "shell/Tavix2App.h"
+#include "base/LogPort.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -211,6 +210,6 @@ void CC3d::ReportMissingFrames(uint32_t firstMissing, uint32_t frames) const
                                 numfmt::UInt(uint64_t{m_nFirstFrame} + firstMissing) + " to " +
                                 numfmt::UInt(uint64_t{m_nFirstFrame} + frames - 1) +
                                 " lie past the end of the file and read as 0";
-    m_app.LogMessage(warning, false, true);
-    m_app.GetUi().ShowNotice(warning);
+    m_log.LogMessage(warning, false, true);
+    m_log.ShowNotice(warning);
 }

@@ -1,6 +1,7 @@
 #include "c3d/C3d.h"
 
 #include "base/ByteReader.h"
+#include "base/CommaList.h"
 #include "base/SafeMath.h"
 
 #include <cmath>
@@ -12,16 +13,6 @@ namespace {
 constexpr size_t kBlockSize = 512;
 // Element counts and value sizes are 16-bit signed numbers in the record model.
 constexpr uint64_t kMaxParamUnits = 32767;
-
-std::string Trimmed(const std::string& text)
-{
-    const char* blanks = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
 
 // Product of dims[from..], or kMaxParamUnits + 1 once it grows past the limit.
 uint64_t DimProduct(const std::vector<uint8_t>& dims, size_t from)
@@ -46,7 +37,7 @@ void SplitStrings(const uint8_t* bytes, size_t size, CParam& param)
         const size_t length = std::min(width, size - begin);
         const void* nul = length ? std::memchr(bytes + begin, 0, length) : nullptr;
         const size_t cut = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - (bytes + begin)) : length;
-        param.m_arrStrings.push_back(Trimmed(std::string(reinterpret_cast<const char*>(bytes + begin), cut)));
+        param.m_arrStrings.push_back(TrimWhiteSpace(std::string_view(reinterpret_cast<const char*>(bytes + begin), cut)));
     }
     param.m_nCount = static_cast<int16_t>(strings);
 }

@@ -74,6 +74,16 @@ void CTavix2App::LogMessage(const std::string& message, bool showBox, bool write
     ::close(fd);
 }
 
+void CTavix2App::ShowMessage(const std::string& text)
+{
+    m_ui.ShowMessage(text);
+}
+
+void CTavix2App::ShowNotice(const std::string& text)
+{
+    m_ui.ShowNotice(text);
+}
+
 void CTavix2App::ParseCommaList(const std::string& text, std::vector<std::string>& parts)
 {
     SplitCommaList(text, parts);

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/CalendarDate.h"
+#include "base/LogPort.h"
 #include "platform/SettingsStore.h"
 #include "shell/Settings.h"
 
@@ -16,7 +17,7 @@ class Ui;
 
 // The application object: holder of every option setting and of the state documents
 // and the shell share. Framework-free; the wx application owns one.
-class CTavix2App {
+class CTavix2App : public CLogPort {
 public:
     explicit CTavix2App(Ui& ui);
 
@@ -65,7 +66,10 @@ public:
     // Box first (when asked), then one line appended to the log file (when asked and
     // logging is on). Errors pass (text, true, true); information lines pass
     // (text, false, m_bLogErrorOnly == 0).
-    void LogMessage(const std::string& message, bool showBox, bool writeLog);
+    void LogMessage(const std::string& message, bool showBox, bool writeLog) override;
+    // The log port's boxes and notices go to the Ui port.
+    void ShowMessage(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
 
     // Splits at every comma; no trimming; empty parts kept (n commas give n + 1 parts).
     static void ParseCommaList(const std::string& text, std::vector<std::string>& parts);
