@@ -223,6 +223,11 @@ const ReplaceCase kReplaceCases[] = {
     {"DanglingLink", false, true},
 };
 
+void PrintTo(const ReplaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ExporterFrameReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ExporterFrameReplaceTest, CompletedExportReplacesTheTargetAndKeepsItsMode)
