@@ -150,8 +150,3 @@ std::string OpenDialogFilter()
            "|All Supported Files|" + PatternsInBothCases({"adc", "ana", "c3d", "vad", "dat", "wdq", "emg"}) +
            "|All Files (*.*)|*";
 }
-
-std::string SaveAsDialogFilter()
-{
-    return "DST Files (*.dst)|" + PatternsInBothCases({"dst"}) + "|Text Files (*.txt)|" + PatternsInBothCases({"txt"});
-}

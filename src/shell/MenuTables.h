@@ -83,8 +83,6 @@ std::string PatternsInBothCases(const std::vector<std::string>& extensions);
 // first File Open of a run starts with.
 std::string OpenDialogFilter();
 inline constexpr int kInitialOpenFilterIndex = 7;
-// Save As: DST (index 1) and text (index 2).
-std::string SaveAsDialogFilter();
 
 // The maker's web page of the Help menu.
 inline constexpr const char* kWebPageAddress = "https://www.kestrova.example/";

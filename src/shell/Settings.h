@@ -32,8 +32,9 @@ struct TextExportSettings {
     int m_bMeanStdDev = 0;
 };
 
-// Default export selection of one analog format. After every load and copy
-// m_nNumPar equals the size of both arrays and no name is empty.
+// Default export selection of one format: the header flag, the channel flag and the
+// stored group names with their flags. After every load and copy m_nNumPar equals the
+// size of both arrays and no name is empty. The VAD, ADC, CODAS and BTS blocks are this.
 struct SelectionSettings {
     int m_bHeader = 0;
     int m_bAnalogData = 0;
@@ -42,20 +43,10 @@ struct SelectionSettings {
     std::vector<uint8_t> m_arrParSel;
 };
 
-struct C3dSelectionSettings {
-    int m_bHeader = 0;
-    int m_bAnalogData = 0;
+struct C3dSelectionSettings : SelectionSettings {
     int m_bVideoData = 0;  // shown as "Marker Data"
-    int m_nNumPar = 0;
-    std::vector<std::string> m_arrParName;
-    std::vector<uint8_t> m_arrParSel;
 };
 
-struct MacSelectionSettings {
-    int m_bHeader = 0;
-    int m_bAnalogData = 0;
-    int m_nNumPar = 0;
-    std::vector<std::string> m_arrParName;
-    std::vector<uint8_t> m_arrParSel;
+struct MacSelectionSettings : SelectionSettings {
     float m_fScale = 0.0f;  // factor of the MAC EMG report
 };

@@ -177,7 +177,7 @@ TEST(AppSettings, SaveWritesOnlyTheValuesThisRunChanged)
         {"GeneralScale", [](CTavix2App& a) { a.m_fAdcGenScale = 0.5f; }, "Gen_Scale=\"0.00488000\"", "Gen_Scale=\"0.50000000\""},
         {"PellionSerial", [](CTavix2App& a) { a.m_mapPellion["Serial"] = "7"; }, "Serial=\"  \"", "Serial=\"7\""},
         {"HeaderFlagAlone", [](CTavix2App& a) { a.m_btsSelection.m_bHeader = 0; }, "", "\n[BtsSelection]\nHeader=0\n"},
-        {"SelectionList", [](CTavix2App& a) { a.m_c3dSelection = {1, 1, 1, 1, {"POINT"}, {0}}; }, "",
+        {"SelectionList", [](CTavix2App& a) { a.m_c3dSelection = {{1, 1, 1, {"POINT"}, {0}}, 1}; }, "",
          "\n[C3dSelection]\nNumPar=1\nParName0=\"POINT\"\nParSel0=0\n"},
     };
     for (const Case& c : cases) {
@@ -226,7 +226,7 @@ TEST(AppSettings, SaveWithoutALoadWritesSectionsAndValuesInTheirOrder)
     CScriptedUi ui;
     CTavix2App app(ui);
     CopySettings(LoadedApp(ui), app);
-    app.m_c3dSelection = {1, 1, 0, 1, {"POINT"}, {1}};
+    app.m_c3dSelection = {{1, 1, 1, {"POINT"}, {1}}, 0};
     app.SaveSettings();
     const std::string text = config.ReadSettings();
     const std::string blocks[] = {
@@ -262,10 +262,10 @@ void SetEveryValue(CTavix2App& app)
     app.m_strLogFile = "/logs/with blank,comma\\and$dollar.log";
     app.m_dstExport = {1, 1, 1, 1, 7, 2};
     app.m_textExport = {1, 0, 1, 0, 1, 1, 1, 9, 0, 1, 0, 40000, 0, 1};
-    app.m_c3dSelection = {0, 0, 0, 2, {"POINT", " lead"}, {1, 0}};
+    app.m_c3dSelection = {{0, 0, 2, {"POINT", " lead"}, {1, 0}}, 0};
     app.m_vadSelection = {0, 1, 1, {"$VAR"}, {1}};
     app.m_adcSelection = {1, 0, 1, {"a,b"}, {0}};
-    app.m_macSelection = {0, 0, 1, {"C:\\dir"}, {255}, 0.25f};
+    app.m_macSelection = {{0, 0, 1, {"C:\\dir"}, {255}}, 0.25f};
     app.m_codasSelection = {1, 1, 0, {}, {}};
     app.m_btsSelection = {0, 0, 3, {"x", "y", "z"}, {1, 1, 0}};
     app.m_nAdcRateIndex = 2;

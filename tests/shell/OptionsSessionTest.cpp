@@ -18,9 +18,9 @@ struct Seeded {
     {
         app.m_dstExport = {1, 0, 1, 0, 3, 1};
         app.m_textExport = {1, 0, 1, 1, 0, 0, 2, 4, 1, 0, 1, 12, 1, 0};
-        app.m_c3dSelection = {1, 0, 1, 2, {"POINT", "ANALOG"}, {1, 0}};
+        app.m_c3dSelection = {{1, 0, 2, {"POINT", "ANALOG"}, {1, 0}}, 1};
         app.m_vadSelection = {0, 1, 1, {"VADGROUP"}, {1}};
-        app.m_macSelection = {1, 1, 0, {}, {}, 0.001f};
+        app.m_macSelection = {{1, 1, 0, {}, {}}, 0.001f};
         app.m_nAdcRateIndex = 1;
         app.m_fAdcGenScale = 0.00488f;
     }

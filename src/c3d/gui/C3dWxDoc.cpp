@@ -56,7 +56,7 @@ void CC3dWxDoc::OnFileSaveAs(wxCommandEvent&)
     request.m_strTitle = "Save As";
     request.m_strDir = GetDriveFromPath(initialName) + GetDirFromPath(initialName);
     request.m_strName = GetFileTitleFromPath(initialName) + GetExtFromPath(initialName);
-    request.m_strFilter = SaveAsDialogFilter();
+    request.m_strFilter = SaveAsDialogFilter(m_doc.Format().m_saveAsFilters);
     request.m_nFilterIndex = m_doc.GetApp().m_nExportTo + 1;
     request.m_bSave = true;
     CFileChoice choice;
