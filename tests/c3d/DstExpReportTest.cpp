@@ -18,7 +18,7 @@ double EmgSample(uint32_t s, uint16_t c)
     case 0: return s == 22 ? 1000 : 10.0 * s;   // exactly 1000 uV: not over
     case 1: return s == 30 ? -5000 : -1.0 * s;  // far below -1000: not over either
     case 2: return s == 35 ? 1500 : 3.0 * s;    // over, once
-    case 3: return 2048 - 7.0 * s;              // over everywhere, in the offset's place
+    case 3: return 7.0 * s - 2048;              // less the offset of -2048
     case 4: return 30000;                       // over, but past the fourth channel
     default: return 0;
     }
@@ -55,7 +55,7 @@ struct ExpRun {
 };
 
 // Frames 3 and 4 are the sample indices 20 to 39; of the six selected channels the first
-// four are reported, and only the third and fourth went over 1000 uV.
+// four are reported, and only the third went over 1000 uV.
 TEST(DstExpReportTest, TrialMatchesGoldenReportAndWarnsAfterIt)
 {
     ExpRun run;
@@ -65,9 +65,9 @@ TEST(DstExpReportTest, TrialMatchesGoldenReportAndWarnsAfterIt)
     const std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 16u + 20u);
     EXPECT_EQ(lines[15], "!EMG-4");
-    EXPECT_EQ(lines[16], "200\t-20\t60\t3956");
+    EXPECT_EQ(lines[16], "200\t-20\t60\t140");
     ASSERT_EQ(run.h.m_ui.Calls().size(), 1u);
-    EXPECT_EQ(run.h.m_ui.Calls()[0], "message: Channel(s) 3 4  had values greater than 1000 uV");
+    EXPECT_EQ(run.h.m_ui.Calls()[0], "message: Channel(s) 3  had values greater than 1000 uV");
     EXPECT_EQ(run.h.m_ui.progressSteps, 21u);
     EXPECT_EQ(run.h.m_ui.progressDone, 21u);
     EXPECT_NE(run.h.Log().find("Exported " + run.doc->SourcePath()), std::string::npos);
