@@ -1,5 +1,5 @@
 #pragma once
-#include "c3d/Analog.h"
+#include "export/Analog.h"
 #include "c3d/Event.h"
 #include "export/ParamTable.h"
 #include "c3d/Video.h"

@@ -1,0 +1,89 @@
+#include "base/FileSource.h"
+
+#include "base/FileRead.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kWindowSize = 64 * 1024;
+
+}  // namespace
+
+CFileSource::~CFileSource()
+{
+    Close();
+}
+
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is refused next.
+bool CFileSource::Open(const std::string& path, FileErrorCause& cause)
+{
+    Close();
+    cause = FileErrorCause::None;
+    m_nFile = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (m_nFile < 0 || fstat(m_nFile, &st) != 0)
+        cause = FileErrorCauseFromErrno(errno);
+    else if (!S_ISREG(st.st_mode))
+        cause = FileErrorCause::AccessDenied;
+    if (cause != FileErrorCause::None) {
+        Close();
+        return false;
+    }
+    m_nSize = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+void CFileSource::Close()
+{
+    if (m_nFile >= 0)
+        close(m_nFile);
+    m_nFile = -1;
+    m_nSize = 0;
+    m_nPosition = 0;
+    m_bFailed = false;
+    m_window.clear();
+    m_nWindowStart = 0;
+}
+
+void CFileSource::Skip(uint64_t count)
+{
+    m_nPosition = count > UINT64_MAX - m_nPosition ? UINT64_MAX : m_nPosition + count;
+}
+
+// Loads the window from offset; false on a read error.
+bool CFileSource::Fill(uint64_t offset)
+{
+    m_window.resize(kWindowSize);
+    size_t got = 0;
+    const bool ok = ReadFileAt(m_nFile, offset, m_window.data(), m_window.size(), got);
+    m_window.resize(got);
+    m_nWindowStart = offset;
+    return ok;
+}
+
+size_t CFileSource::Read(void* dest, size_t count)
+{
+    if (m_nFile < 0 || m_nPosition >= m_nSize || count == 0)
+        return 0;
+    count = static_cast<size_t>(std::min<uint64_t>(count, m_nSize - m_nPosition));
+    auto* out = static_cast<uint8_t*>(dest);
+    size_t got = 0;
+    if (count > kWindowSize) {
+        if (!ReadFileAt(m_nFile, m_nPosition, out, count, got))
+            m_bFailed = true;
+    } else {
+        const bool inside = m_nPosition >= m_nWindowStart && m_nPosition + count <= m_nWindowStart + m_window.size();
+        if (!inside && !Fill(m_nPosition))
+            m_bFailed = true;
+        got = static_cast<size_t>(std::min<uint64_t>(count, m_nWindowStart + m_window.size() - m_nPosition));
+        std::memcpy(out, m_window.data() + (m_nPosition - m_nWindowStart), got);
+    }
+    m_nPosition += got;
+    return got;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "base/FileErrorText.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A regular file read through a read-ahead window, for readers that seek and read
+// small pieces. A read that reaches the end of the file comes back short and leaves
+// the rest of its destination as it was.
+class CFileSource {
+public:
+    CFileSource() = default;
+    ~CFileSource();
+    CFileSource(const CFileSource&) = delete;
+    CFileSource& operator=(const CFileSource&) = delete;
+
+    // Opens path for reading; anything but a regular file is refused with AccessDenied.
+    bool Open(const std::string& path, FileErrorCause& cause);
+    void Close();
+
+    uint64_t Size() const { return m_nSize; }
+    uint64_t Position() const { return m_nPosition; }
+    // Any offset is allowed; reads beyond the end return nothing.
+    void Seek(uint64_t offset) { m_nPosition = offset; }
+    void Skip(uint64_t count);
+    // Copies up to count bytes from the position, moves past them and returns how many.
+    size_t Read(void* dest, size_t count);
+    // True after an operating-system read error; such reads return what arrived before.
+    bool Failed() const { return m_bFailed; }
+
+private:
+    bool Fill(uint64_t offset);
+
+    int m_nFile = -1;
+    uint64_t m_nSize = 0;
+    uint64_t m_nPosition = 0;
+    bool m_bFailed = false;
+    std::vector<uint8_t> m_window;
+    uint64_t m_nWindowStart = 0;
+};

@@ -1,0 +1,80 @@
+#include "base/FileSource.h"
+
+#include "support/AdcFixture.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> Counting(size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+    return bytes;
+}
+
+TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
+{
+    CTempDir dir;
+    const std::vector<uint8_t> bytes = Counting(200000);
+    ASSERT_TRUE(WriteBytes(dir.File("f"), bytes));
+    CFileSource file;
+    FileErrorCause cause = FileErrorCause::Generic;
+    ASSERT_TRUE(file.Open(dir.File("f"), cause));
+    EXPECT_EQ(cause, FileErrorCause::None);
+    EXPECT_EQ(file.Size(), bytes.size());
+    // Offsets across the read-ahead window, a read larger than it, and back again.
+    const struct {
+        uint64_t offset;
+        size_t count;
+    } reads[] = {{0, 10}, {65530, 12}, {100, 70000}, {5, 3}, {199990, 10}, {131072, 1}};
+    for (const auto& r : reads) {
+        std::vector<uint8_t> got(r.count);
+        file.Seek(r.offset);
+        ASSERT_EQ(file.Read(got.data(), got.size()), r.count) << r.offset;
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), bytes.begin() + static_cast<long>(r.offset))) << r.offset;
+        EXPECT_EQ(file.Position(), r.offset + r.count);
+    }
+    uint8_t tail[10];
+    std::fill(std::begin(tail), std::end(tail), 0xAA);
+    file.Seek(199996);
+    EXPECT_EQ(file.Read(tail, sizeof tail), 4u);
+    EXPECT_EQ(tail[3], bytes[199999]);
+    EXPECT_EQ(tail[4], 0xAA);  // the rest of the destination is left as it was
+    EXPECT_EQ(tail[9], 0xAA);
+    file.Seek(300000);
+    EXPECT_EQ(file.Read(tail, sizeof tail), 0u);
+    EXPECT_EQ(tail[0], bytes[199996]);
+    file.Seek(UINT64_MAX - 2);
+    file.Skip(10);
+    EXPECT_EQ(file.Read(tail, sizeof tail), 0u);
+    EXPECT_FALSE(file.Failed());
+}
+
+TEST(FileSource, OpensOnlyRegularFiles)
+{
+    CTempDir dir;
+    ASSERT_EQ(mkdir(dir.File("d.adc").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(dir.File("p.adc").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        FileErrorCause cause;
+    } cases[] = {{dir.File("d.adc"), FileErrorCause::AccessDenied},
+                 {dir.File("p.adc"), FileErrorCause::AccessDenied},
+                 {dir.File("none"), FileErrorCause::FileNotFound}};
+    for (const auto& c : cases) {
+        CFileSource file;
+        FileErrorCause cause = FileErrorCause::None;
+        EXPECT_FALSE(file.Open(c.path, cause)) << c.path;
+        EXPECT_EQ(cause, c.cause) << c.path;
+        uint8_t byte = 7;
+        EXPECT_EQ(file.Read(&byte, 1), 0u);
+    }
+}
+
+}  // namespace
