@@ -1,0 +1,130 @@
+#include "analog/adc/Adc.h"
+
+#include "analog/adc/AdcLayout.h"
+#include "base/FileSource.h"
+#include "export/DataLabels.h"
+
+#include <cerrno>
+
+namespace {
+
+constexpr int kAnalogGroup = 1;
+constexpr int kPointGroup = 2;
+
+// "CH001", "CH002" ... for count channels.
+std::vector<std::string> Numbered(std::string_view prefix, int count)
+{
+    return BuildDataLabels({}, static_cast<size_t>(count), prefix, 3);
+}
+
+}  // namespace
+
+CAdc::CAdc(CLogPort& log) : CAnalogReader(log) {}
+
+float CAdc::GetAnalogRate() const
+{
+    return static_cast<float>(m_nSamplesPerFrame) * m_fVideoRate;
+}
+
+bool CAdc::ReadAdcFile()
+{
+    Empty();
+    CFileSource file;
+    FileErrorCause cause = FileErrorCause::None;
+    if (!file.Open(m_strFilePath, cause)) {
+        ReportError(GetFileErrorText(cause));
+        return false;
+    }
+    const bool ok = ReadContents(file);
+    if (!ok)
+        Empty();
+    return ok;
+}
+
+bool CAdc::ReadContents(CFileSource& file)
+{
+    AdcLayout layout;
+    const AdcScanResult scan = ScanAdcFile(file, layout);
+    if (scan != AdcScanResult::Ok) {
+        ReportError(scan == AdcScanResult::UnknownType ? "Could not determine the type of ADC file"
+                                                       : "Could not determine RSX Record Size");
+        return false;
+    }
+    m_nVariant = layout.m_nVariant;
+    m_nChannels = layout.m_nChannels;
+    m_nSamplesPerFrame = layout.m_nSamplesPerFrame;
+    m_nRecordSize = layout.m_nRecordSize;
+    m_nFrames = static_cast<uint16_t>(layout.m_records.size());
+    if (layout.m_bMoreRecords)
+        ReportError("More than 65535 frames in file; only the first 65535 are read");
+    if (!ReadData(file, layout))
+        return false;
+    m_fVideoRate = m_settings.m_fVideoRate;
+    CreateGroups();
+    CreateParameters();
+    CreatePointParameters();
+    SetGeneralScale(m_settings.m_fGenScale);
+    return true;
+}
+
+// A record cut short ends the data: a VMS file keeps its counted frames (the missing
+// ones zero), an RSX file the frames read.
+bool CAdc::ReadData(CFileSource& file, const AdcLayout& layout)
+{
+    if (!AllocateData(static_cast<size_t>(m_nChannels), m_nFrames, true))
+        return false;
+    std::vector<int16_t*> dest;
+    for (CAnalog& channel : m_data)
+        dest.push_back(channel.m_pSamples.Ints());
+    const uint32_t read = ReadAdcSamples(file, layout, dest);
+    if (file.Failed()) {
+        ReportError(GetFileErrorText(FileErrorCauseFromErrno(EIO)));
+        return false;
+    }
+    if (read != m_nFrames) {
+        ReportError("Incompatibily between reported frames and actual frame count");
+        if (m_nVariant == 1)
+            m_nFrames = static_cast<uint16_t>(read);
+    }
+    return true;
+}
+
+void CAdc::CreateGroups()
+{
+    AddGroup("ANALOG", "Analog Parameters", -1);
+    AddGroup("POINT", "Point Parameters", -2);
+}
+
+void CAdc::CreateParameters()
+{
+    const int c = m_nChannels;
+    const auto each = [c](double value) { return std::vector<double>(static_cast<size_t>(c), value); };
+    AddNumbers(kAnalogGroup, "Gen_Scale", "General Scale Factor", 4, {0.0048828125}, true);
+    AddNumbers(kAnalogGroup, "Used", "Number of analog channels used", 2, {double(c)}, true);
+    AddNumbers(kAnalogGroup, "Scale", "Analog scale factors", 4, each(1.0), false);
+    AddNumbers(kAnalogGroup, "Gain", "Gain factors", 4, each(1.0), false);
+    AddNumbers(kAnalogGroup, "Offset", "Analog Offsets", 2, each(2048.0), false);
+    AddStrings(kAnalogGroup, "Units", "Analog units", std::vector<std::string>(static_cast<size_t>(c), "V"));
+    AddStrings(kAnalogGroup, "Labels", "Analog labels", Numbered("CH", c));
+    AddStrings(kAnalogGroup, "Descriptions", "Analog descriptions", Numbered("Channel ", c));
+    AddNumbers(kAnalogGroup, "Rate", "Analog Base Sampling Rate", 4, {GetAnalogRate()}, true);
+}
+
+// Frames per video frame in 16 bits; 0 without samples per video frame.
+void CAdc::CreatePointParameters()
+{
+    const int frames = m_nSamplesPerFrame == 0 ? 0 : m_nFrames / m_nSamplesPerFrame;
+    AddNumbers(kPointGroup, "Rate", "Video sampling rate", 4, {m_fVideoRate}, true);
+    AddNumbers(kPointGroup, "Frames", "Number of Video Frames", 2, {double(frames)}, true);
+}
+
+void CAdc::SetGeneralScale(float value)
+{
+    SetElement("Analog", "Gen_Scale", 0, value);
+}
+
+void CAdc::UpdateRates()
+{
+    SetElement("Point", "Rate", 0, m_fVideoRate);
+    SetElement("Analog", "Rate", 0, GetAnalogRate());
+}

@@ -1,0 +1,127 @@
+#include "analog/adc/AdcLayout.h"
+
+#include "base/ByteReader.h"
+#include "base/FileSource.h"
+
+#include <array>
+
+namespace {
+
+constexpr size_t kHeaderSize = 10;
+constexpr int kRsxPaddings[] = {0, 2, 4, 6, 8};
+
+using Header = std::array<uint8_t, kHeaderSize>;
+
+int16_t Word(const Header& header, int index)
+{
+    return static_cast<int16_t>(header[2 * index] | header[2 * index + 1] << 8);
+}
+
+// Reads the header at offset into header; true when all ten bytes came back.
+bool ReadHeader(CFileSource& file, uint64_t offset, Header& header)
+{
+    file.Seek(offset);
+    return file.Read(header.data(), header.size()) == header.size();
+}
+
+uint64_t SampleBytes(const AdcLayout& layout)
+{
+    return 2 * static_cast<uint64_t>(layout.m_nChannels);
+}
+
+// Notes a record whose header begins at offset; false once the frame count is full,
+// which marks the file as holding more records.
+bool AddRecord(AdcLayout& layout, uint64_t offset)
+{
+    if (layout.m_records.size() == kMaxAdcFrames) {
+        layout.m_bMoreRecords = true;
+        return false;
+    }
+    layout.m_records.push_back(offset + kHeaderSize);
+    return true;
+}
+
+void WalkVms(CFileSource& file, AdcLayout& layout)
+{
+    Header header{};
+    for (uint64_t offset = 0; ReadHeader(file, offset, header) && Word(header, 0) == layout.m_nChannels;
+         offset += layout.m_nRecordSize) {
+        if (!AddRecord(layout, offset))
+            return;
+    }
+}
+
+// The padding is found by probing for the second record's header. The probe reuses the
+// first header's bytes: a probe past the end leaves them, so a single record takes
+// padding 0.
+bool FindRsxRecordSize(CFileSource& file, AdcLayout& layout, Header probe)
+{
+    const uint64_t unpadded = kHeaderSize + SampleBytes(layout);
+    for (const int padding : kRsxPaddings) {
+        file.Seek(unpadded + padding);
+        file.Read(probe.data(), probe.size());
+        if (Word(probe, 0) == layout.m_nChannels) {
+            layout.m_nRecordSize = unpadded + padding;
+            return true;
+        }
+    }
+    return false;
+}
+
+void WalkRsx(CFileSource& file, AdcLayout& layout)
+{
+    Header header{};
+    uint64_t offset = 0;
+    bool whole = ReadHeader(file, offset, header);
+    while (whole && Word(header, 0) == layout.m_nChannels) {
+        if (!AddRecord(layout, offset))
+            return;
+        offset += layout.m_nRecordSize;
+        whole = ReadHeader(file, offset, header);
+        while (whole && Word(header, 0) != layout.m_nChannels)
+            whole = ReadHeader(file, ++offset, header);
+    }
+}
+
+}  // namespace
+
+AdcScanResult ScanAdcFile(CFileSource& file, AdcLayout& layout)
+{
+    layout = AdcLayout{};
+    Header first{};
+    if (!ReadHeader(file, 0, first))
+        return AdcScanResult::UnknownType;
+    const int16_t variant = Word(first, 3);  // word 3: 0 VMS, 1 RSX
+    layout.m_nChannels = Word(first, 0);     // word 0: channel count
+    layout.m_nSamplesPerFrame = Word(first, 2);
+    if ((variant != 0 && variant != 1) || layout.m_nChannels < 0)
+        return AdcScanResult::UnknownType;
+    layout.m_nVariant = static_cast<uint8_t>(variant);
+    if (variant == 0) {
+        layout.m_nRecordSize = kHeaderSize + SampleBytes(layout);
+        WalkVms(file, layout);
+        return AdcScanResult::Ok;
+    }
+    if (!FindRsxRecordSize(file, layout, first))
+        return AdcScanResult::UnknownRsxRecordSize;
+    WalkRsx(file, layout);
+    return AdcScanResult::Ok;
+}
+
+uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest)
+{
+    const size_t channels = dest.size();
+    std::vector<uint8_t> bytes(2 * channels);
+    std::vector<int16_t> record(channels);
+    uint32_t read = 0;
+    for (const uint64_t offset : layout.m_records) {
+        file.Seek(offset);
+        if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+            break;
+        CByteReader::DecodeWords(ProcessorFormat::Intel, bytes.data(), record.data(), channels);
+        for (size_t c = 0; c < channels; ++c)
+            dest[c][read] = record[c];
+        ++read;
+    }
+    return read;
+}
