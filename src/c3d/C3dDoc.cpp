@@ -89,11 +89,3 @@ uint64_t CC3dDoc::ExportText(const std::string& outputPath)
     CTextWriter writer(*this, app.m_textExport, delimiter);
     return RunExport(outputPath, writer);
 }
-
-std::unique_ptr<CConvertibleDoc> OpenC3dDoc(CTavix2App& app, const std::string& path)
-{
-    auto doc = std::make_unique<CC3dDoc>(app);
-    if (!doc->OnOpenDocument(path))
-        return nullptr;
-    return doc;
-}

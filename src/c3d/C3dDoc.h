@@ -4,7 +4,6 @@
 #include "export/SampleColumn.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +45,3 @@ protected:
     bool ReadFile(const std::string& path) override;
     void EmptyReader() override { m_reader.Empty(); }
 };
-
-// The opener conversion mode and the batch run use for C3D files.
-std::unique_ptr<CConvertibleDoc> OpenC3dDoc(CTavix2App& app, const std::string& path);

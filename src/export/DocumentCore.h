@@ -7,6 +7,7 @@
 #include "shell/ExporterFrame.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,3 +132,14 @@ private:
     const CFormatDescriptor& m_format;
     CExporterFrame::SinkOpener m_opener;
 };
+
+// The opener of a kind whose document is Doc, for the kind's row in the table of
+// document kinds: null when the file did not open.
+template <class Doc>
+std::unique_ptr<CConvertibleDoc> OpenDocument(CTavix2App& app, const std::string& path)
+{
+    auto doc = std::make_unique<Doc>(app);
+    if (!doc->OnOpenDocument(path))
+        return nullptr;
+    return doc;
+}

@@ -5,16 +5,18 @@
 
 #ifdef TAVIX2_HAVE_GUI
 #include "c3d/gui/C3dWxDoc.h"
+#include "export/gui/CoreWxDoc.h"
 #define WX_TEMPLATE(factory) (&(factory))
 #else
 #define WX_TEMPLATE(factory) nullptr
 #endif
 
-// One row per document kind.
+// One row per document kind: its document names the opener and, but for C3D, the
+// template (kCoreWxTemplate<Doc>).
 const CDocumentKinds& DocumentKinds()
 {
     static const CDocumentKinds kinds{
-        {DocKind::C3d, &OpenC3dDoc, WX_TEMPLATE(kC3dWxTemplate)},
+        {DocKind::C3d, &OpenDocument<CC3dDoc>, WX_TEMPLATE(kC3dWxTemplate)},
     };
     return kinds;
 }

@@ -1,5 +1,5 @@
 #include "c3d/C3dDoc.h"
-#include "c3d/C3dTreeModel.h"
+#include "export/CheckTree.h"
 #include "shell/Tavix2App.h"
 #include "support/ScriptedUi.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace c3dtree;
+using namespace checktree;
 
 CGroup Group(const std::string& name, int number)
 {

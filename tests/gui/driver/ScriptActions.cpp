@@ -29,7 +29,7 @@ wxFrame* ActiveFrame()
 wxTreeCtrl* ActiveTree()
 {
     wxMDIChildFrame* child = GetTavixApp().MainFrame()->GetActiveChild();
-    return child ? dynamic_cast<wxTreeCtrl*>(wxWindow::FindWindowByName("c3dtree", child)) : nullptr;
+    return child ? dynamic_cast<wxTreeCtrl*>(wxWindow::FindWindowByName("doctree", child)) : nullptr;
 }
 
 wxTreeItemId FindNode(wxTreeCtrl& tree, const std::string& path)

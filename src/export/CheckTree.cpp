@@ -1,11 +1,11 @@
-#include "c3d/C3dTreeModel.h"
+#include "export/CheckTree.h"
 
 #include "base/NumberFormat.h"
-#include "c3d/C3dDoc.h"
+#include "export/DocumentCore.h"
 
 #include <cstdlib>
 
-namespace c3dtree {
+namespace checktree {
 namespace {
 
 int MaskPicture(const std::string& mask, int index)
@@ -31,57 +31,64 @@ CTreeNode Leaf(const std::string& text, int32_t code, int picture)
     return CTreeNode{text, code, picture, {}};
 }
 
-CTreeNode ParametersBranch(const CC3dDoc& doc)
+CTreeNode ParametersBranch(const CDocumentCore& doc)
 {
-    const CC3d& reader = doc.m_reader;
     CTreeNode params{"Parameters", 2, doc.m_nParamState, {}};
-    for (int g = 0; g < reader.m_nGroups && static_cast<std::size_t>(g) < reader.m_groups.size(); ++g) {
-        const CGroup& group = reader.m_groups[static_cast<std::size_t>(g)];
-        const int number = std::abs(group.m_nNumber);
-        CTreeNode node{group.m_strName, RecordCode(2, 1, g), MaskPicture(doc.m_strGroupSel, g), {}};
-        for (int p = 0; p < reader.m_nParams && static_cast<std::size_t>(p) < reader.m_params.size(); ++p) {
-            const CParam& param = reader.m_params[static_cast<std::size_t>(p)];
-            if (param.m_nGroup == number)
-                node.m_children.push_back(Leaf(param.m_strName, RecordCode(2, 2, p), MaskPicture(doc.m_strParamSel, p)));
+    const std::vector<CGroup>& groups = doc.Groups();
+    const std::vector<CParam>& all = doc.Params();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const int group = static_cast<int>(g);
+        const int number = std::abs(groups[g].m_nNumber);
+        CTreeNode node{groups[g].m_strName, RecordCode(2, 1, group), MaskPicture(doc.m_strGroupSel, group), {}};
+        for (std::size_t p = 0; p < all.size(); ++p) {
+            const int param = static_cast<int>(p);
+            if (all[p].m_nGroup == number)
+                node.m_children.push_back(Leaf(all[p].m_strName, RecordCode(2, 2, param), MaskPicture(doc.m_strParamSel, param)));
         }
         params.m_children.push_back(std::move(node));
     }
     return params;
 }
 
-CTreeNode DataBranch(const CC3dDoc& doc)
+// "Analog" (sub-kind 1) with the channels, or "Marker" (sub-kind 2) with the points.
+CTreeNode RecordBranch(const CDocumentCore& doc, DataBranch branch)
+{
+    const bool analog = branch == DataBranch::Analog;
+    const int subKind = analog ? 1 : 2;
+    const int digits = analog ? doc.Format().m_nChannelDigits : 2;
+    const std::string& mask = analog ? doc.m_strAnalogSel : doc.m_strPointSel;
+    CTreeNode node{analog ? "Analog" : "Marker", 30 + subKind, analog ? doc.m_nAnalogState : doc.m_nPointState, {}};
+    const std::vector<std::string> labels = analog ? doc.AnalogLabels() : doc.PointLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int index = static_cast<int>(i);
+        node.m_children.push_back(Leaf(labels[i], RecordCode(3, subKind, index, digits), MaskPicture(mask, index)));
+    }
+    return node;
+}
+
+CTreeNode DataBranchNode(const CDocumentCore& doc)
 {
     CTreeNode data{"Data", 3, doc.m_nDataState, {}};
-    CTreeNode analog{"Analog", 31, doc.m_nAnalogState, {}};
-    const std::vector<std::string> channels = doc.AnalogLabels();
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        const int index = static_cast<int>(i);
-        analog.m_children.push_back(Leaf(channels[i], RecordCode(3, 1, index), MaskPicture(doc.m_strAnalogSel, index)));
-    }
-    CTreeNode marker{"Marker", 32, doc.m_nPointState, {}};
-    const std::vector<std::string> points = doc.PointLabels();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int index = static_cast<int>(i);
-        marker.m_children.push_back(Leaf(points[i], RecordCode(3, 2, index), MaskPicture(doc.m_strPointSel, index)));
-    }
-    data.m_children.push_back(std::move(analog));
-    data.m_children.push_back(std::move(marker));
+    for (DataBranch branch : doc.Format().m_dataBranches)
+        data.m_children.push_back(RecordBranch(doc, branch));
     return data;
 }
 
 // The character a double-click writes: an empty box selects, a full or partial one
 // deselects.
-char NewCharacter(const CC3dDoc& doc, int32_t code)
+char NewCharacter(const CDocumentCore& doc, int32_t code)
 {
     return PictureForCode(doc, code) == kUnchecked ? '1' : '0';
 }
 
 }  // namespace
 
-int32_t RecordCode(int kind, int subKind, int index)
+int32_t RecordCode(int kind, int subKind, int index, int digits)
 {
-    const std::string text = numfmt::Int(kind) + numfmt::Int(subKind) + (index < 10 ? "0" : "") + numfmt::Int(index);
-    return numfmt::ParseInt(text);
+    std::string number = numfmt::Int(index);
+    if (number.size() < static_cast<std::size_t>(digits))
+        number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
+    return numfmt::ParseInt(numfmt::Int(kind) + numfmt::Int(subKind) + number);
 }
 
 CItemCode ReadItemCode(int32_t code)
@@ -96,16 +103,16 @@ CItemCode ReadItemCode(int32_t code)
     return item;
 }
 
-CTreeNode BuildTree(const CC3dDoc& doc, const std::string& title)
+CTreeNode BuildTree(const CDocumentCore& doc, const std::string& title)
 {
     CTreeNode root{title, 0, kRootPicture, {}};
     root.m_children.push_back(Leaf("Header Information", 1, PictureForCode(doc, 1)));
     root.m_children.push_back(ParametersBranch(doc));
-    root.m_children.push_back(DataBranch(doc));
+    root.m_children.push_back(DataBranchNode(doc));
     return root;
 }
 
-int PictureForCode(const CC3dDoc& doc, int32_t code)
+int PictureForCode(const CDocumentCore& doc, int32_t code)
 {
     const CItemCode item = ReadItemCode(code);
     switch (item.m_nKind) {
@@ -127,7 +134,7 @@ int PictureForCode(const CC3dDoc& doc, int32_t code)
     }
 }
 
-bool ToggleItem(CC3dDoc& doc, int32_t code)
+bool ToggleItem(CDocumentCore& doc, int32_t code)
 {
     const CItemCode item = ReadItemCode(code);
     if (item.m_nKind == 1) {
@@ -152,4 +159,4 @@ bool ToggleItem(CC3dDoc& doc, int32_t code)
     return true;
 }
 
-}  // namespace c3dtree
+}  // namespace checktree

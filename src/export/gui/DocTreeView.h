@@ -1,0 +1,32 @@
+#pragma once
+#include <wx/docview.h>
+
+class CDocumentCore;
+class wxTreeCtrl;
+class wxTreeEvent;
+class wxTreeItemId;
+namespace checktree {
+struct CTreeNode;
+}
+
+// The check-box tree of a document of any kind. A double-click on a node selects or
+// deselects it, or everything below it, and leaves the node expanded or collapsed as
+// it was.
+class CDocTreeView : public wxView {
+public:
+    bool OnCreate(wxDocument* doc, long flags) override;
+    void OnDraw(wxDC* dc) override;
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+    bool OnClose(bool deleteWindow) override;
+
+    void FillTree();
+    void RefreshImages();
+
+private:
+    CDocumentCore& Doc() const;
+    void AddNode(const wxTreeItemId& parent, const checktree::CTreeNode& node);
+    void RefreshBelow(const wxTreeItemId& item);
+    void OnDblclk(wxTreeEvent& event);
+
+    wxTreeCtrl* m_pTree = nullptr;
+};
