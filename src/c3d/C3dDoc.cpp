@@ -1,10 +1,11 @@
 #include "c3d/C3dDoc.h"
 
 #include "c3d/C3dExpReport.h"
-#include "c3d/DstFullWriter.h"
+#include "c3d/C3dExportSource.h"
 #include "c3d/DstVdoWriter.h"
-#include "c3d/TextWriter.h"
 #include "export/DataLabels.h"
+#include "export/DstFullWriter.h"
+#include "export/TextWriter.h"
 #include "shell/Tavix2App.h"
 
 namespace {
@@ -56,7 +57,8 @@ SampleColumn CC3dDoc::AnalogColumn(int channel, bool scaled, int decimals) const
 
 uint64_t CC3dDoc::ExportDstFull(const std::string& outputPath)
 {
-    CDstFullWriter writer(*this, GetApp().m_dstExport, GetApp().m_strDstHeader);
+    const CC3dExportSource source(*this);
+    CDstFullWriter writer(source, GetApp().m_dstExport, GetApp().m_strDstHeader);
     return RunExport(outputPath, writer);
 }
 
@@ -83,9 +85,10 @@ uint64_t CC3dDoc::ExportDstExp(const std::string& outputPath)
 
 uint64_t CC3dDoc::ExportText(const std::string& outputPath)
 {
-    const CTavix2App& app = GetApp();
+    CTavix2App& app = GetApp();
     const std::size_t index = app.m_textExport.m_nDelimiter;
     const std::string delimiter = index < app.m_arrDelimiters.size() ? app.m_arrDelimiters[index] : "\t";
-    CTextWriter writer(*this, app.m_textExport, delimiter);
+    const CC3dExportSource source(*this);
+    CTextWriter writer(source, app.m_textExport, delimiter, app);
     return RunExport(outputPath, writer);
 }

@@ -12,11 +12,14 @@ constexpr std::size_t kLabelWidth = 27;
 constexpr std::string_view kBlanks = "                           ";
 
 // "Dimensions" and "Data Type" keep the colon column but no blank after it.
-void WriteDstBareLabel(CTextSink& sink, std::string_view label)
+void WriteDstBareLabel(CTextSink& sink, std::string_view label, std::size_t width = kLabelWidth)
 {
     sink.Write(label);
-    if (label.size() < kLabelWidth)
-        sink.Write(kBlanks.substr(0, kLabelWidth - label.size()));
+    for (std::size_t n = label.size(); n < width;) {
+        const std::size_t blanks = std::min(width - n, kBlanks.size());
+        sink.Write(kBlanks.substr(0, blanks));
+        n += blanks;
+    }
     sink.Write(':');
 }
 
@@ -81,6 +84,18 @@ void WriteDstFixedField(CTextSink& sink, std::string_view label, double value, i
 {
     WriteDstFieldLabel(sink, label);
     sink.WriteFixed(value, precision);
+    sink.Write('\n');
+}
+
+void WriteDstHeaderItem(CTextSink& sink, const HeaderItem& item)
+{
+    WriteDstBareLabel(sink, item.m_strLabel, static_cast<std::size_t>(std::max(item.m_nLabelWidth, 0)));
+    sink.Write(' ');
+    if (item.m_nPrecision < 0)
+        sink.WriteInt(item.m_nValue);
+    else
+        sink.WriteFixed(item.m_dValue, item.m_nPrecision);
+    sink.Write(item.m_strSuffix);
     sink.Write('\n');
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "export/ExportRecords.h"
+#include "export/HeaderItem.h"
 #include "export/SampleColumn.h"
 
 #include <cstdint>
@@ -18,6 +19,9 @@ void WriteDstFieldLabel(CTextSink& sink, std::string_view label);
 void WriteDstTextField(CTextSink& sink, std::string_view label, std::string_view value);
 void WriteDstIntField(CTextSink& sink, std::string_view label, int64_t value);
 void WriteDstFixedField(CTextSink& sink, std::string_view label, double value, int precision);
+
+// A header line: the label padded to the item's width, ": ", the value and its suffix.
+void WriteDstHeaderItem(CTextSink& sink, const HeaderItem& item);
 
 void WriteDstEvent(CTextSink& sink, const EventFields& event);
 void WriteDstGroup(CTextSink& sink, const GroupFields& group, bool replaceBlanks);

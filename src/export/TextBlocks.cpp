@@ -1,5 +1,6 @@
 #include "export/TextBlocks.h"
 
+#include "base/LogPort.h"
 #include "base/NumberFormat.h"
 #include "base/TextSink.h"
 #include "export/ColumnStats.h"
@@ -71,6 +72,27 @@ void WriteTextHeaderLabel(CTextSink& sink, std::string_view label, std::string_v
 {
     sink.Write(label);
     sink.Write(delimiter);
+}
+
+void WriteTextHeaderItem(CTextSink& sink, std::string_view delimiter, const HeaderItem& item)
+{
+    WriteTextHeaderLabel(sink, item.m_strLabel, delimiter);
+    if (item.m_nPrecision < 0)
+        sink.WriteInt(item.m_nValue);
+    else
+        sink.WriteFixed(item.m_dValue, item.m_nPrecision);
+    sink.Write(item.m_strSuffix);
+    sink.Write('\n');
+}
+
+void ReportParamLengths(CLogPort& log, std::string_view sourcePath, std::string_view tag,
+                        std::span<const ParamFields> params)
+{
+    for (const ParamFields& p : params)
+        if (p.m_nType == -1 && p.m_strings.size() != static_cast<std::size_t>(std::max(p.m_nCount, 0)))
+            log.LogMessage("ERROR in " + std::string(sourcePath) + " [" + std::string(tag) +
+                               "::WriteTextParams()] Incorrect Parameter Length",
+                           true, true);
 }
 
 void WriteTextEventTable(CTextSink& sink, std::string_view d, std::span<const EventFields> events)

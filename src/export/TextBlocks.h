@@ -1,5 +1,6 @@
 #pragma once
 #include "export/ExportRecords.h"
+#include "export/HeaderItem.h"
 #include "export/SampleColumn.h"
 
 #include <cstdint>
@@ -7,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-class CTextSink;
 class CExportProgress;
+class CLogPort;
+class CTextSink;
 
 // The pieces of the delimited text format every text writer uses: header lines, the
 // transposed event, group and parameter tables, the first column and head cells of
@@ -16,6 +18,14 @@ class CExportProgress;
 
 // label + delimiter; the caller writes the value and the line end.
 void WriteTextHeaderLabel(CTextSink& sink, std::string_view label, std::string_view delimiter);
+// A header line: label, delimiter, the value and its suffix.
+void WriteTextHeaderItem(CTextSink& sink, std::string_view delimiter, const HeaderItem& item);
+
+// Each CHAR parameter whose strings differ in number from its element count is reported,
+// shown and logged, as "ERROR in <source> [<tag>::WriteTextParams()] Incorrect Parameter
+// Length"; its table is written all the same.
+void ReportParamLengths(CLogPort& log, std::string_view sourcePath, std::string_view tag,
+                        std::span<const ParamFields> params);
 
 // Each table starts with an empty line and has one cell per record in every row.
 void WriteTextEventTable(CTextSink& sink, std::string_view delimiter, std::span<const EventFields> events);

@@ -2,17 +2,19 @@
 #include "shell/ExporterFrame.h"
 #include "shell/Settings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-class CC3dDoc;
+class CExportSource;
 class CTextSink;
+struct SampleColumn;
 
-// The full DST flavour of a C3D document: first line, original file, header block and
+// The full DST flavour of a document: first line, original file, header block and
 // events, then the selected groups, parameters, analog channels and points.
 class CDstFullWriter final : public CExportWriter {
 public:
-    CDstFullWriter(const CC3dDoc& doc, const DstExportSettings& settings, std::string firstLine);
+    CDstFullWriter(const CExportSource& source, const DstExportSettings& settings, std::string firstLine);
 
     uint64_t CountSteps() const override;
     void Write(CTextSink& sink, CExportProgress& progress) override;
@@ -25,9 +27,9 @@ public:
     void WriteDstPoints(CTextSink& sink, CExportProgress& progress) const;
 
 private:
-    void WriteDstPoint(CTextSink& sink, int point) const;
+    void WriteDstPoint(CTextSink& sink, std::size_t point, const SampleColumn& xyz) const;
 
-    const CC3dDoc& m_doc;
+    const CExportSource& m_source;
     DstExportSettings m_settings;
     std::string m_strFirstLine;
 };

@@ -1,9 +1,8 @@
-#include "c3d/TextWriter.h"
+#include "export/TextWriter.h"
 
 #include "base/TextSink.h"
-#include "c3d/C3dDoc.h"
 #include "export/ColumnStats.h"
-#include "shell/Tavix2App.h"
+#include "export/ExportSource.h"
 
 #include <vector>
 
@@ -11,34 +10,25 @@ namespace {
 
 constexpr std::string_view kAxes[3] = {" X", " Y", " Z"};
 
-std::vector<std::size_t> SelectedIndices(const std::string& mask, std::size_t count)
-{
-    std::vector<std::size_t> indices;
-    for (std::size_t i = 0; i < count; ++i)
-        if (CC3dDoc::IsSelected(mask, i))
-            indices.push_back(i);
-    return indices;
-}
-
 }  // namespace
 
-CTextWriter::CTextWriter(const CC3dDoc& doc, const TextExportSettings& settings, std::string delimiter)
-    : m_doc(doc), m_settings(settings), m_strDelimiter(std::move(delimiter))
+CTextWriter::CTextWriter(const CExportSource& source, const TextExportSettings& settings, std::string delimiter,
+                         CLogPort& log)
+    : m_source(source), m_log(log), m_settings(settings), m_strDelimiter(std::move(delimiter))
 {
 }
 
 uint64_t CTextWriter::CountSteps() const
 {
-    const uint64_t frames = m_doc.ExportFrameEnd() - m_doc.ExportFrameBegin();
-    return m_doc.m_reader.m_nAnalogSamples * frames + frames + 3;
+    const uint64_t frames = m_source.ExportFrameEnd() - m_source.ExportFrameBegin();
+    return m_source.SamplesPerFrame() * frames + (m_source.HasPoints() ? frames : 0) + 3;
 }
 
 void CTextWriter::Write(CTextSink& sink, CExportProgress& progress)
 {
-    if (m_doc.m_bHeaderSel) {
+    if (m_source.HeaderSelected()) {
         WriteTextHeader(sink);
-        if (!m_doc.m_reader.m_events.empty())
-            WriteTextEvents(sink);
+        WriteTextEvents(sink);
     }
     progress.Step();
     WriteTextGroups(sink);
@@ -53,31 +43,24 @@ void CTextWriter::Write(CTextSink& sink, CExportProgress& progress)
 void CTextWriter::WriteTextHeader(CTextSink& sink) const
 {
     WriteTextHeaderLabel(sink, "OriginalFile", m_strDelimiter);
-    sink.WriteField(m_doc.SourcePath());
+    sink.WriteField(m_source.SourcePath());
     sink.Write('\n');
-    for (const HeaderItem& item : m_doc.HeaderItems()) {
-        WriteTextHeaderLabel(sink, item.m_strLabel, m_strDelimiter);
-        if (item.m_nPrecision < 0)
-            sink.WriteInt(item.m_nValue);
-        else
-            sink.WriteFixed(item.m_dValue, item.m_nPrecision);
-        sink.Write('\n');
-    }
+    for (const HeaderItem& item : m_source.TextHeaderItems())
+        WriteTextHeaderItem(sink, m_strDelimiter, item);
 }
 
 void CTextWriter::WriteTextEvents(CTextSink& sink) const
 {
-    std::vector<EventFields> events;
-    for (const CEvent& event : m_doc.m_reader.m_events)
-        events.push_back(MakeEventFields(event));
-    WriteTextEventTable(sink, m_strDelimiter, events);
+    const std::vector<EventFields> events = m_source.Events();
+    if (!events.empty())
+        WriteTextEventTable(sink, m_strDelimiter, events);
 }
 
 void CTextWriter::WriteTextGroups(CTextSink& sink) const
 {
     std::vector<GroupFields> groups;
-    const auto& all = m_doc.m_reader.m_groups;
-    for (std::size_t i : SelectedIndices(m_doc.m_strGroupSel, all.size()))
+    const auto all = m_source.Groups();
+    for (std::size_t i : SelectedIndices(m_source, ExportPart::Groups, all.size()))
         groups.push_back(MakeGroupFields(all[i]));
     if (!groups.empty())
         WriteTextGroupTable(sink, m_strDelimiter, groups);
@@ -86,15 +69,10 @@ void CTextWriter::WriteTextGroups(CTextSink& sink) const
 void CTextWriter::WriteTextParams(CTextSink& sink) const
 {
     std::vector<ParamFields> params;
-    const auto& all = m_doc.m_reader.m_params;
-    for (std::size_t i : SelectedIndices(m_doc.m_strParamSel, all.size())) {
-        const CParam& param = all[i];
-        if (param.m_nType == -1 && param.m_arrStrings.size() != static_cast<std::size_t>(std::max<int>(param.m_nCount, 0)))
-            m_doc.GetApp().LogMessage("ERROR in " + m_doc.SourcePath() +
-                                          " [CAdcDoc::WriteTextParams()] Incorrect Parameter Length",
-                                      true, true);
-        params.push_back(MakeParamFields(param, m_doc.m_reader.m_groups));
-    }
+    const auto all = m_source.Params();
+    for (std::size_t i : SelectedIndices(m_source, ExportPart::Params, all.size()))
+        params.push_back(MakeParamFields(all[i], m_source.Groups()));
+    ReportParamLengths(m_log, m_source.SourcePath(), m_source.ParamReportTag(), params);
     if (!params.empty())
         WriteTextParamTable(sink, m_strDelimiter, params);
 }
@@ -116,24 +94,24 @@ TextFirstColumn CTextWriter::FirstColumn(uint64_t firstIndex, double rate) const
 
 void CTextWriter::WriteTextAnalog(CTextSink& sink, CExportProgress& progress) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const std::vector<std::size_t> channels = SelectedIndices(m_doc.m_strAnalogSel, reader.m_analog.size());
+    const std::vector<std::size_t> channels =
+        SelectedIndices(m_source, ExportPart::Channels, m_source.ChannelCount());
     if (channels.empty())
         return;
-    const std::vector<std::string> labels = m_doc.AnalogLabels();
+    const std::vector<std::string> labels = m_source.ChannelLabels();
     const bool scaled = m_settings.m_bAnalogScaled != 0;
     std::vector<SampleColumn> columns;
     std::vector<std::string> names;
     for (std::size_t i : channels) {
-        columns.push_back(m_doc.AnalogColumn(static_cast<int>(i), scaled, scaled ? m_settings.m_nPrecision : 0));
+        columns.push_back(m_source.ChannelColumn(i, scaled, scaled ? m_settings.m_nPrecision : 0));
         names.push_back(labels[i]);
     }
-    const uint64_t r = reader.m_nAnalogSamples;
+    const uint64_t r = m_source.SamplesPerFrame();
     TextChannelTable table;
     table.m_layout = Layout();
-    table.m_nBegin = m_doc.ExportFrameBegin() * r;
-    table.m_nRows = (m_doc.ExportFrameEnd() - m_doc.ExportFrameBegin()) * r;
-    table.m_first = FirstColumn(table.m_nBegin, static_cast<float>(static_cast<float>(r) * reader.m_fFrameRate));
+    table.m_nBegin = m_source.ExportFrameBegin() * r;
+    table.m_nRows = (m_source.ExportFrameEnd() - m_source.ExportFrameBegin()) * r;
+    table.m_first = FirstColumn(table.m_nBegin, m_source.ChannelRate());
     table.m_bHeadRow = m_settings.m_bAnalogColNames != 0;
     table.m_bMeanStdDev = m_settings.m_bMeanStdDev != 0;
     WriteTextChannelTable(sink, progress, table, columns, names);
@@ -142,7 +120,7 @@ void CTextWriter::WriteTextAnalog(CTextSink& sink, CExportProgress& progress) co
 void CTextWriter::WritePointHead(CTextSink& sink, const std::vector<std::size_t>& points) const
 {
     const TextLayout layout = Layout();
-    const std::vector<std::string> labels = m_doc.PointLabels();
+    const std::vector<std::string> labels = m_source.PointLabels();
     sink.Write(FirstColumn(0, 0.0).Title());
     for (std::size_t i : points) {
         for (std::string_view axis : kAxes)
@@ -157,22 +135,13 @@ void CTextWriter::WritePointHead(CTextSink& sink, const std::vector<std::size_t>
     sink.Write('\n');
 }
 
+// Integer coordinates are always scaled; the setting only gives them decimals.
 std::vector<SampleColumn> CTextWriter::PointColumns(const std::vector<std::size_t>& points) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const bool intFile = reader.m_bIntFormat != 0;
+    const int decimals = PointDecimals(m_source, m_settings.m_bVideoScaled != 0, m_settings.m_nPrecision);
     std::vector<SampleColumn> columns;
-    for (std::size_t i : points) {
-        const CSampleBuffer& buffer = reader.m_points[i].m_pSamples;
-        SampleColumn c;
-        c.m_pInts = intFile ? buffer.Ints() : nullptr;
-        c.m_pReals = intFile ? nullptr : buffer.Reals();
-        c.m_nSize = buffer.Size();
-        // Integer coordinates are always scaled; the setting only gives them decimals.
-        c.m_dFactor = intFile ? static_cast<double>(reader.m_fScale) : 1.0;
-        c.m_nDecimals = intFile && !m_settings.m_bVideoScaled ? 0 : m_settings.m_nPrecision;
-        columns.push_back(c);
-    }
+    for (std::size_t i : points)
+        columns.push_back(m_source.PointColumn(i, true, decimals));
     return columns;
 }
 
@@ -191,7 +160,7 @@ void CTextWriter::WritePointRow(CTextSink& sink, const std::vector<std::size_t>&
                 stats.Add(k * perPoint + a, columns[k].Value(4 * f + a));
         }
         if (resid || m_settings.m_bShowMask) {
-            const float residual = m_doc.m_reader.GetCameraMask(static_cast<int>(points[k]), static_cast<int>(f), mask);
+            const float residual = m_source.PointResidual(points[k], f, mask);
             if (resid) {
                 sink.Write(m_strDelimiter);
                 sink.WriteFixed(residual, m_settings.m_nPrecision, w);
@@ -210,20 +179,19 @@ void CTextWriter::WritePointRow(CTextSink& sink, const std::vector<std::size_t>&
 
 void CTextWriter::WriteTextPoints(CTextSink& sink, CExportProgress& progress) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const std::vector<std::size_t> points = SelectedIndices(m_doc.m_strPointSel, reader.m_points.size());
+    const std::vector<std::size_t> points = SelectedIndices(m_source, ExportPart::Points, m_source.PointCount());
     if (points.empty())
         return;
     const std::vector<SampleColumn> columns = PointColumns(points);
-    uint64_t end = m_doc.ExportFrameEnd();
+    uint64_t end = m_source.ExportFrameEnd();
     for (const SampleColumn& c : columns)
         end = std::min<uint64_t>(end, c.m_nSize / 4);
     sink.Write('\n');
     if (m_settings.m_bVideoColNames)
         WritePointHead(sink, points);
     CColumnStats stats(m_settings.m_bMeanStdDev ? points.size() * (m_settings.m_bShowResid ? 4 : 3) : 0);
-    const uint64_t begin = m_doc.ExportFrameBegin();
-    const TextFirstColumn first = FirstColumn(begin, reader.m_fFrameRate);
+    const uint64_t begin = m_source.ExportFrameBegin();
+    const TextFirstColumn first = FirstColumn(begin, m_source.FrameRate());
     std::string mask;
     for (uint64_t f = begin; f < end; ++f) {
         first.Write(sink, f - begin);

@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
-class CC3dDoc;
 class CColumnStats;
+class CExportSource;
+class CLogPort;
 class CTextSink;
 
-// The delimited text export of a C3D document: header list, event, group and parameter
+// The delimited text export of a document: header list, event, group and parameter
 // tables, then the analog table (one row per sample) and the point table (one row per
-// frame).
+// frame). The parameter-length report goes to the log port.
 class CTextWriter final : public CExportWriter {
 public:
-    CTextWriter(const CC3dDoc& doc, const TextExportSettings& settings, std::string delimiter);
+    CTextWriter(const CExportSource& source, const TextExportSettings& settings, std::string delimiter,
+                CLogPort& log);
 
     uint64_t CountSteps() const override;
     void Write(CTextSink& sink, CExportProgress& progress) override;
@@ -39,7 +41,8 @@ private:
     void WritePointStats(CTextSink& sink, const CColumnStats& stats, std::size_t points,
                          int decimals, bool deviation) const;
 
-    const CC3dDoc& m_doc;
+    const CExportSource& m_source;
+    CLogPort& m_log;
     TextExportSettings m_settings;
     std::string m_strDelimiter;
 };

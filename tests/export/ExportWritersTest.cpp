@@ -1,0 +1,154 @@
+#include "export/DstFullWriter.h"
+#include "export/ExportSource.h"
+#include "export/TextWriter.h"
+
+#include "base/LogPort.h"
+#include "base/TextSink.h"
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A format without events or points: two channels of one sample per frame, block heads
+// written as stored, header lines with units and one narrow label.
+class CTwoChannelSource final : public CExportSource {
+public:
+    CTwoChannelSource()
+    {
+        m_groups = {CGroup{"MY GROUP", 0, -1, "two words"}};
+        CParam labels;
+        labels.m_strName = "LABELS";
+        labels.m_nGroup = 1;
+        labels.m_nType = -1;
+        labels.m_nDims = 2;
+        labels.m_pDims = {7, 3};
+        labels.m_nCount = 3;  // three elements, two strings
+        labels.m_arrStrings = {"EMG 1-L", "EMG2"};
+        m_params = {labels};
+    }
+
+    const std::string& SourcePath() const override { return m_strPath; }
+    bool HeaderSelected() const override { return true; }
+    std::vector<HeaderItem> DstHeaderItems() const override
+    {
+        return {{"Number of Analog Channels", 2}, {"End Time", 0, 1.5, 3, " sec", 26}};
+    }
+    std::vector<HeaderItem> TextHeaderItems() const override { return {{"Sampling Frequency", 0, 1000.0, 4, " Hz"}}; }
+    std::span<const CGroup> Groups() const override { return m_groups; }
+    std::span<const CParam> Params() const override { return m_params; }
+    bool IsSelected(ExportPart part, std::size_t index) const override
+    {
+        return part != ExportPart::Channels || index != m_nUnselected;
+    }
+    bool ReplacesBlanksInBlockHeads() const override { return false; }
+    std::string_view ParamReportTag() const override { return "CBtsDoc"; }
+    uint64_t ExportFrameBegin() const override { return 1; }
+    uint64_t ExportFrameEnd() const override { return 3; }
+    std::size_t ChannelCount() const override { return 2; }
+    std::vector<std::string> ChannelLabels() const override { return {"EMG 1-L", "EMG2"}; }
+    uint64_t SamplesPerFrame() const override { return 1; }
+    double ChannelRate() const override { return 1000.0; }
+    bool IntegerSamples() const override { return true; }
+    SampleColumn ChannelColumn(std::size_t channel, bool scaled, int decimals) const override
+    {
+        SampleColumn c;
+        c.m_pInts = m_samples[channel];
+        c.m_nSize = 3;
+        c.m_nDecimals = decimals;
+        if (scaled) {
+            c.m_dOffset = 2048.0;
+            c.m_dFactor = 0.5;
+        }
+        return c;
+    }
+
+    std::size_t m_nUnselected = 99;
+
+private:
+    std::string m_strPath = "/data/walk.emg";
+    std::vector<CGroup> m_groups;
+    std::vector<CParam> m_params;
+    int16_t m_samples[2][3] = {{2048, 2050, 4095}, {-1, 0, 7}};
+};
+
+class CRecordingLog final : public CLogPort {
+public:
+    void LogMessage(const std::string& message, bool showBox, bool writeLog) override
+    {
+        lines.push_back(message + (showBox ? " [box]" : "") + (writeLog ? " [log]" : ""));
+    }
+    void ShowMessage(const std::string& text) override { lines.push_back("box: " + text); }
+    void ShowNotice(const std::string& text) override { lines.push_back("notice: " + text); }
+    std::vector<std::string> lines;
+};
+
+std::string Lf(std::string text)
+{
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+template <class Writer>
+std::string Written(Writer& writer, uint64_t* steps = nullptr)
+{
+    CScriptedUi ui;
+    CStringTextSink sink;
+    {
+        CExportProgress progress(ui, writer.CountSteps(), 0xFFFF);
+        writer.Write(sink, progress);
+        if (steps)
+            *steps = progress.Done();
+    }
+    return Lf(sink.Text());
+}
+
+TEST(ExportWriters, DstOfAFormatWithoutEventsOrPointsKeepsBlanksInBlockHeads)
+{
+    const CTwoChannelSource source;
+    DstExportSettings settings;
+    settings.m_bAnalogScaled = 0;
+    settings.m_nPrecision = 3;
+    CDstFullWriter writer(source, settings, "#!first\n");
+    uint64_t steps = 0;
+    const std::string text = Written(writer, &steps);
+    EXPECT_EQ(steps, writer.CountSteps());
+    EXPECT_EQ(text.substr(0, text.find("$MY GROUP\n")),
+              "#!first\n$OriginalFile\n/data/walk.emg\n$HeaderInformation\n"
+              "Number of Analog Channels  : 2\n"
+              "End Time                  : 1.500 sec\n");
+    EXPECT_NE(text.find("$LABELS\n"), std::string::npos);
+    // Frames 1 and 2 (file frame indices) of each channel, raw words with no decimals.
+    EXPECT_EQ(text.substr(text.find("!EMG_1_L-1")), "!EMG_1_L-1\n2050\n4095\n!EMG2-1\n0\n7\n");
+}
+
+TEST(ExportWriters, TextOfAFormatWithoutPointsEndsAfterItsChannelTable)
+{
+    CTwoChannelSource source;
+    source.m_nUnselected = 0;
+    TextExportSettings settings;
+    settings.m_bAnalogScaled = 1;
+    settings.m_nPrecision = 2;
+    settings.m_nColumnWidth = 8;
+    settings.m_bSamplesByFrame = 0;
+    settings.m_bStartAtZero = 0;
+    settings.m_bAnalogColNames = 1;
+    settings.m_bDelimitColNames = 1;
+    settings.m_bMeanStdDev = 0;
+    CRecordingLog log;
+    CTextWriter writer(source, settings, ",", log);
+    uint64_t steps = 0;
+    const std::string text = Written(writer, &steps);
+    EXPECT_EQ(steps, writer.CountSteps());
+    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
+              "OriginalFile,/data/walk.emg\nSampling Frequency,1000.0000 Hz\n");
+    EXPECT_EQ(text.substr(text.find("Time  ")),
+              "Time  ,    EMG2\n 0.001,-1024.00\n 0.002,-1020.50\n");
+    EXPECT_EQ(log.lines, std::vector<std::string>{
+                             "ERROR in /data/walk.emg [CBtsDoc::WriteTextParams()] Incorrect Parameter Length [box] [log]"});
+}
+
+}  // namespace
