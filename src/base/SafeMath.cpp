@@ -51,4 +51,15 @@ uint16_t TruncToWord(double value)
     return static_cast<uint16_t>(static_cast<uint64_t>(TruncToInt64(value)) & 0xFFFFu);
 }
 
+float NarrowToFloat(double value)
+{
+    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    if (value > kMax)
+        return kInf;
+    if (value < -kMax)
+        return -kInf;
+    return static_cast<float>(value);
+}
+
 }  // namespace safemath

@@ -16,4 +16,7 @@ int32_t TruncToInt32(double value);
 // The low 16 bits of the truncated value, as a file's 16-bit field would hold it.
 uint16_t TruncToWord(double value);
 
+// Rounded to single precision; values beyond its range become infinities of their sign.
+float NarrowToFloat(double value);
+
 }  // namespace safemath

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -27,6 +28,17 @@ TEST(SafeMath, CheckedArithmeticAndDefinedTruncation)
     EXPECT_EQ(safemath::TruncToWord(70000.9), 70000 & 0xFFFF);
     EXPECT_EQ(safemath::TruncToWord(-1.5), 0xFFFF);
     EXPECT_EQ(safemath::TruncToWord(nan), 0);
+}
+
+TEST(SafeMath, NarrowingToFloatKeepsTheRangeDefined)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(safemath::NarrowToFloat(2.3), 2.3f);
+    EXPECT_EQ(safemath::NarrowToFloat(1e30), 1e30f);
+    EXPECT_EQ(safemath::NarrowToFloat(1e300), inf);
+    EXPECT_EQ(safemath::NarrowToFloat(-1e300), -inf);
+    EXPECT_EQ(safemath::NarrowToFloat(std::numeric_limits<double>::infinity()), inf);
+    EXPECT_TRUE(std::isnan(safemath::NarrowToFloat(std::numeric_limits<double>::quiet_NaN())));
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include "base/FileErrorText.h"
+#include "base/FileSource.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads a regular file front to back as lines of text, as a text-mode stream gives
+// them: a line ends at LF, one CR right before the LF is dropped (a lone CR stays in
+// the line), a 0x1A byte ends the file wherever it stands, and a last line without LF
+// is a line. One pass with no seeking; lines may span any number of buffer loads.
+class CLineSource {
+public:
+    CLineSource() = default;
+    CLineSource(const CLineSource&) = delete;
+    CLineSource& operator=(const CLineSource&) = delete;
+
+    // Only regular files open; the cause tells why another did not.
+    FileErrorCause Open(const std::string& path);
+    void Close();
+
+    // Bytes in the file when it was opened.
+    uint64_t FileSize() const { return m_file.Size(); }
+
+    // The next line, without its line end; false at the end of the text or when a read
+    // failed (Failed() tells which).
+    bool ReadLine(std::string& line);
+    bool Failed() const { return m_file.Failed(); }
+
+private:
+    bool Refill();
+
+    CFileSource m_file;
+    std::vector<char> m_buffer;
+    std::size_t m_nPos = 0;
+    std::size_t m_nEnd = 0;
+    bool m_bEnded = false;  // end of file or a 0x1A byte reached
+};

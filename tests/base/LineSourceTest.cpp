@@ -1,0 +1,88 @@
+#include "base/LineSource.h"
+
+#include "support/TempConfig.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& bytes, bool* failed = nullptr)
+{
+    CTempDir dir;
+    const std::string path = dir.File("text");
+    WriteFileBytes(path, bytes);
+    CLineSource source;
+    EXPECT_EQ(source.Open(path), FileErrorCause::None);
+    EXPECT_EQ(source.FileSize(), bytes.size());
+    std::vector<std::string> lines;
+    for (std::string line; source.ReadLine(line);)
+        lines.push_back(line);
+    if (failed)
+        *failed = source.Failed();
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class LineSourceCases : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineSourceCases, ReadsAsTextMode)
+{
+    bool failed = true;
+    EXPECT_EQ(LinesOf(GetParam().bytes, &failed), GetParam().lines);
+    EXPECT_FALSE(failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, LineSourceCases,
+    testing::Values(
+        LineCase{"Empty", "", {}},
+        LineCase{"Lf", "ab\ncd\n", {"ab", "cd"}},
+        LineCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
+        LineCase{"Mixed", "ab\r\ncd\nef\r\n", {"ab", "cd", "ef"}},
+        LineCase{"LastLineWithoutLf", "ab\ncd", {"ab", "cd"}},
+        LineCase{"LoneCrStays", "a\rb\ncd\r", {"a\rb", "cd\r"}},
+        LineCase{"OnlyOneCrDropped", "ab\r\r\n", {"ab\r"}},
+        LineCase{"EmptyLinesKept", "\n\r\n\nx", {"", "", "", "x"}},
+        LineCase{"EndOfTextAfterLastLine", "ab\r\n\x1A", {"ab"}},
+        LineCase{"EndOfTextEndsMidLine", "ab\ncd\x1A" "ef\ngh\n", {"ab", "cd"}},
+        LineCase{"EndOfTextFirst", "\x1A" "ab\n", {}},
+        LineCase{"EndOfTextAfterLf", "ab\n\x1A\n", {"ab"}},
+        LineCase{"NulBytesStay", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
+    testing::PrintToStringParamName());
+
+// Lines and line ends that straddle the 64 KiB reads come out whole.
+TEST(LineSource, LinesSpanBufferLoads)
+{
+    const std::string longLine(200000, 'x');
+    std::string bytes = std::string(65535, 'a') + "\r\n" + longLine + "\n" + std::string(65536 - 2, 'b') + "\r";
+    bytes += "\n\x1A" "tail\n";
+    const std::vector<std::string> lines = LinesOf(bytes);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(65535, 'a'));
+    EXPECT_EQ(lines[1], longLine);
+    EXPECT_EQ(lines[2], std::string(65536 - 2, 'b'));
+}
+
+TEST(LineSource, OpensOnlyRegularFiles)
+{
+    CTempDir dir;
+    CLineSource source;
+    EXPECT_EQ(source.Open(dir.File("missing")), FileErrorCause::FileNotFound);
+    EXPECT_EQ(source.Open(dir.Path()), FileErrorCause::AccessDenied);
+    std::string line;
+    EXPECT_FALSE(source.ReadLine(line));
+}
+
+}  // namespace
