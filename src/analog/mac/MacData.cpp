@@ -1,0 +1,82 @@
+#include "analog/mac/Mac.h"
+
+#include <string>
+
+namespace {
+
+constexpr char kSkippedMark = '~';
+
+}  // namespace
+
+int16_t CMac::DecodeSample(char high, char low)
+{
+    const auto six = [](char c) { return static_cast<uint8_t>(static_cast<uint8_t>(c) - '0'); };
+    return static_cast<int16_t>(six(high) * 64 + six(low));
+}
+
+// The announced count must have a value and fit the file: every data line holds 2N
+// characters and a line end (the last perhaps none), so a count the file cannot hold
+// is refused before any buffer is sized by it.
+bool CMac::CheckFrameCount()
+{
+    bool fits = m_bFrameCountFits;
+    if (fits && m_nChannels > 0) {
+        const uint64_t lineBytes = 2 * uint64_t(m_nChannels) + 1;
+        fits = uint64_t{m_nExpectedFrames} * lineBytes <= m_file.FileSize() + 1;
+    }
+    if (!fits)
+        ReportError("Incorrect number of frames found in file");
+    return fits;
+}
+
+// A header announcing 0 frames fails here as soon as there is a channel: an empty
+// buffer is no buffer.
+bool CMac::AllocateData()
+{
+    if (m_nChannels < 0 || !CheckFrameCount())
+        return false;
+    if (m_nChannels > 0 && m_nExpectedFrames == 0) {
+        ReportError("Not Enough Memory");
+        return false;
+    }
+    return CAnalogReader::AllocateData(static_cast<size_t>(m_nChannels), m_nExpectedFrames, true);
+}
+
+// The next data line: first the one that ended the channel section, when there is one.
+bool CMac::NextDataLine(std::string& line)
+{
+    if (!m_bCarriedLine)
+        return m_file.ReadLine(line);
+    line = std::move(m_strCarriedLine);
+    m_bCarriedLine = false;
+    return true;
+}
+
+// Every check comes before the store, so no sample lands beyond a buffer.
+bool CMac::ReadData()
+{
+    const size_t width = 2 * size_t(m_nChannels);
+    uint32_t f = 0;
+    std::string line;
+    while (NextDataLine(line)) {
+        if (line.empty() || line.front() == kSkippedMark)
+            continue;
+        if (f >= m_nExpectedFrames) {
+            ReportError("More frames found in file than expected");
+            return false;
+        }
+        if (line.size() != width) {
+            ReportError("Incorrect amount of data at Frame " + std::to_string(uint64_t{f} + 1));
+            return false;
+        }
+        for (size_t c = 0; c < m_data.size(); ++c)
+            m_data[c].m_pSamples.Ints()[f] = DecodeSample(line[2 * c], line[2 * c + 1]);
+        ++f;
+    }
+    if (f != m_nExpectedFrames) {
+        ReportError("Incorrect number of frames found in file");
+        return false;
+    }
+    m_nFrames = f;
+    return true;
+}
