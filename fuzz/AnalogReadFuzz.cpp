@@ -2,6 +2,7 @@
 // picks the reader, the rest is the file. What was read is then asked of every getter.
 #include "analog/AnalogReader.h"
 #include "analog/adc/Adc.h"
+#include "analog/codas/Cod.h"
 #include "analog/mac/Mac.h"
 #include "base/LogPort.h"
 
@@ -31,6 +32,7 @@ const std::vector<ReaderFactory>& Readers()
     static const std::vector<ReaderFactory> readers = {
         [](CLogPort& log) { return std::make_unique<CAdc>(log); },
         [](CLogPort& log) { return std::make_unique<CMac>(log); },
+        [](CLogPort& log) { return std::make_unique<CCod>(log); },
     };
     return readers;
 }

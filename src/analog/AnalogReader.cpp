@@ -1,5 +1,6 @@
 #include "analog/AnalogReader.h"
 
+#include "base/FileSource.h"
 #include "base/LogPort.h"
 #include "base/SafeMath.h"
 #include "export/DataLabels.h"
@@ -44,7 +45,22 @@ void CAnalogReader::ReportError(const std::string& what) const
     m_log.LogMessage("ERROR in " + m_strFilePath + " : " + what, true, true);
 }
 
-bool CAnalogReader::AllocateData(size_t channels, size_t frames, bool bInt)
+bool CAnalogReader::ReadFrom(const std::function<bool(CFileSource& file)>& read)
+{
+    Empty();
+    CFileSource file;
+    FileErrorCause cause = FileErrorCause::None;
+    if (!file.Open(m_strFilePath, cause)) {
+        ReportError(GetFileErrorText(cause));
+        return false;
+    }
+    const bool ok = read(file);
+    if (!ok)
+        Empty();
+    return ok;
+}
+
+bool CAnalogReader::AllocateData(size_t channels, size_t frames, bool bInt, const char* failure)
 {
     try {
         m_data.resize(channels);
@@ -52,7 +68,7 @@ bool CAnalogReader::AllocateData(size_t channels, size_t frames, bool bInt)
             channel.m_pSamples.Allocate(bInt, frames);
     } catch (const std::bad_alloc&) {
         FreeData();
-        ReportError("Not Enough Memory");
+        ReportError(failure);
         return false;
     }
     m_bDataAllocated = 1;

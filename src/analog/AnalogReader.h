@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+class CFileSource;
 class CLogPort;
 
 // The base of every analog reader: the source path, the groups and parameters with
@@ -41,9 +43,12 @@ public:
 protected:
     // "ERROR in <path> : what", shown in a box and logged.
     void ReportError(const std::string& what) const;
+    // Opens m_strFilePath and hands it to read. The reader is emptied first, and again
+    // when the file does not open (reported here) or read refuses it.
+    bool ReadFrom(const std::function<bool(CFileSource& file)>& read);
     // channels zeroed buffers of frames samples each (words when bInt, else reals);
-    // false after "Not Enough Memory".
-    bool AllocateData(size_t channels, size_t frames, bool bInt);
+    // false after the failure message, the reader's own or "Not Enough Memory".
+    bool AllocateData(size_t channels, size_t frames, bool bInt, const char* failure = "Not Enough Memory");
     void FreeData();
 
     // Records built by the readers, locked as every reader makes them. Numeric values

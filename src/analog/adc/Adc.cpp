@@ -28,17 +28,7 @@ float CAdc::GetAnalogRate() const
 
 bool CAdc::ReadAdcFile()
 {
-    Empty();
-    CFileSource file;
-    FileErrorCause cause = FileErrorCause::None;
-    if (!file.Open(m_strFilePath, cause)) {
-        ReportError(GetFileErrorText(cause));
-        return false;
-    }
-    const bool ok = ReadContents(file);
-    if (!ok)
-        Empty();
-    return ok;
+    return ReadFrom([this](CFileSource& file) { return ReadContents(file); });
 }
 
 bool CAdc::ReadContents(CFileSource& file)
