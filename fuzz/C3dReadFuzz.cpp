@@ -5,6 +5,7 @@
 #include "base/Ui.h"
 #include "c3d/C3d.h"
 #include "c3d/C3dDoc.h"
+#include "c3d/C3dExportSource.h"
 #include "c3d/DstVdoWriter.h"
 #include "shell/Tavix2App.h"
 
@@ -54,7 +55,8 @@ void WriteVdo(CC3dDoc& doc, Ui& ui)
     VdoSettings settings;
     settings.m_labels = {{"Channel 01", "Marker 01"}, {"EMG", "HEEL"}};
     settings.m_arrExtra = {"$Subject,Smith", "!Weight"};
-    CDstVdoWriter writer(doc, settings, ui);
+    const CC3dExportSource source(doc);
+    CDstVdoWriter writer(source, doc.m_reader, doc.m_strPlateSel, settings, ui);
     CExportProgress progress(ui, writer.CountSteps(), 0xFFFF);
     CDroppingSink sink;
     writer.Write(sink, progress);

@@ -69,14 +69,16 @@ uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
     settings.m_labels = {app.m_arrVdoLabels, app.m_arrVdoNewLabels};
     settings.m_arrExtra = app.m_arrVdoExtra;
     settings.m_nPrecision = app.m_dstExport.m_nPrecision;
-    CDstVdoWriter writer(*this, std::move(settings), app.GetUi());
+    const CC3dExportSource source(*this);
+    CDstVdoWriter writer(source, m_reader, m_strPlateSel, std::move(settings), app.GetUi());
     return RunExport(outputPath, writer);
 }
 
 // The over-range warning follows a completed report only.
 uint64_t CC3dDoc::ExportDstExp(const std::string& outputPath)
 {
-    CExpReportWriter writer(BuildC3dExpReport(*this));
+    const CC3dExportSource source(*this);
+    CExpReportWriter writer(BuildC3dExpReport(source, GetApp()));
     const uint64_t size = RunExport(outputPath, writer, 0xFFFFFFFFu);
     if (size != 0)
         ShowOverRangeWarning(GetApp().GetUi(), writer.OverRangeChannels());

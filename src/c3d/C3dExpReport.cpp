@@ -1,6 +1,6 @@
 #include "c3d/C3dExpReport.h"
 
-#include "c3d/C3dDoc.h"
+#include "export/ExportSource.h"
 #include "shell/Tavix2App.h"
 
 namespace {
@@ -9,26 +9,25 @@ constexpr std::size_t kReportChannels = 4;
 
 }  // namespace
 
-uint64_t CountExpSteps(const CC3dDoc& doc)
+uint64_t CountExpSteps(const CExportSource& source)
 {
-    const uint64_t r = doc.m_reader.m_nAnalogSamples;
-    return (doc.ExportFrameEnd() - doc.ExportFrameBegin()) * r + 1;
+    return (source.ExportFrameEnd() - source.ExportFrameBegin()) * source.SamplesPerFrame() + 1;
 }
 
-ExpReport BuildC3dExpReport(const CC3dDoc& doc)
+ExpReport BuildC3dExpReport(const CExportSource& source, const CTavix2App& app)
 {
-    const CC3d& reader = doc.m_reader;
-    const CTavix2App& app = doc.GetApp();
     ExpReport report;
     report.m_pellion = GetPellionInfo(app.m_mapPellion);
     report.m_date = app.Today();
-    report.m_dSampleRate = static_cast<double>(reader.m_nAnalogSamples) * static_cast<double>(reader.m_fFrameRate);
-    for (std::size_t i = 0; i < reader.m_analog.size() && report.m_channels.size() < kReportChannels; ++i)
-        if (CC3dDoc::IsSelected(doc.m_strAnalogSel, i))
-            report.m_channels.push_back({static_cast<int>(i) + 1, doc.AnalogColumn(static_cast<int>(i), true, 0)});
-    const uint64_t r = reader.m_nAnalogSamples;
-    report.m_nFirstRow = doc.ExportFrameBegin() * r;
-    report.m_nEndRow = doc.ExportFrameEnd() * r;
-    report.m_nSteps = CountExpSteps(doc);
+    report.m_dSampleRate = source.ChannelRate();
+    for (const std::size_t i : SelectedIndices(source, ExportPart::Channels, source.ChannelCount())) {
+        if (report.m_channels.size() == kReportChannels)
+            break;
+        report.m_channels.push_back({static_cast<int>(i) + 1, source.ChannelColumn(i, true, 0)});
+    }
+    const uint64_t r = source.SamplesPerFrame();
+    report.m_nFirstRow = source.ExportFrameBegin() * r;
+    report.m_nEndRow = source.ExportFrameEnd() * r;
+    report.m_nSteps = CountExpSteps(source);
     return report;
 }

@@ -4,7 +4,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextSink.h"
 #include "base/Ui.h"
-#include "c3d/C3dDoc.h"
+#include "c3d/C3d.h"
 #include "export/DstBlocks.h"
 #include "export/SampleBuffer.h"
 
@@ -32,14 +32,6 @@ constexpr std::string_view kNoTranslations =
     "There are no marker name translations present in the system and so no marker data can be written to the DST "
     "file";
 
-uint64_t CountSelected(const std::string& mask, std::size_t records)
-{
-    uint64_t n = 0;
-    for (std::size_t i = 0; i < records; ++i)
-        n += CC3dDoc::IsSelected(mask, i) ? 1 : 0;
-    return n;
-}
-
 std::string PlateHead(int plate, std::string_view what)
 {
     return "ForcePlate" + numfmt::Int(plate) + std::string(what);
@@ -60,18 +52,18 @@ double OutputFactor(int output, float unitFactor)
 
 }  // namespace
 
-CDstVdoWriter::CDstVdoWriter(const CC3dDoc& doc, VdoSettings settings, Ui& ui)
-    : m_doc(doc), m_settings(std::move(settings)), m_ui(ui),
-      m_allocator([](CSampleBuffer& buffer, std::size_t count) { buffer.Allocate(false, count); })
+CDstVdoWriter::CDstVdoWriter(const CExportSource& source, const CC3d& reader, std::string plateMask,
+                             VdoSettings settings, Ui& ui)
+    : m_source(source), m_reader(reader), m_strPlateSel(std::move(plateMask)), m_settings(std::move(settings)),
+      m_ui(ui), m_allocator([](CSampleBuffer& buffer, std::size_t count) { buffer.Allocate(false, count); })
 {
 }
 
 uint64_t CDstVdoWriter::CountVdoSteps() const
 {
-    const CC3d& reader = m_doc.m_reader;
-    return 1 + CountSelected(m_doc.m_strAnalogSel, reader.m_analog.size()) +
-           CountSelected(m_doc.m_strPointSel, reader.m_points.size()) +
-           uint64_t{kOutputs} * static_cast<uint64_t>(reader.GetForcePlateCount());
+    return 1 + SelectedIndices(m_source, ExportPart::Channels, m_source.ChannelCount()).size() +
+           SelectedIndices(m_source, ExportPart::Points, m_source.PointCount()).size() +
+           uint64_t{kOutputs} * static_cast<uint64_t>(m_reader.GetForcePlateCount());
 }
 
 void CDstVdoWriter::Write(CTextSink& sink, CExportProgress& progress)
@@ -86,13 +78,11 @@ void CDstVdoWriter::Write(CTextSink& sink, CExportProgress& progress)
 
 void CDstVdoWriter::WriteVdoHeader(CTextSink& sink) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const double analogRate = static_cast<double>(reader.m_nAnalogSamples) * static_cast<double>(reader.m_fFrameRate);
-    WriteRate(sink, "MarkerFrequency", reader.m_fFrameRate);
-    WriteRate(sink, "ForcePlateFrequency", analogRate);
-    WriteRate(sink, "EMGFrequency", analogRate);
+    WriteRate(sink, "MarkerFrequency", m_source.FrameRate());
+    WriteRate(sink, "ForcePlateFrequency", m_source.ChannelRate());
+    WriteRate(sink, "EMGFrequency", m_source.ChannelRate());
     WriteVdoExtra(sink);
-    WriteVdoCorners(sink, reader.GetPointUnitFactor());
+    WriteVdoCorners(sink, m_reader.GetPointUnitFactor());
 }
 
 // An entry whose variable begins with "$" or "!" gives its variable and its value (the
@@ -116,11 +106,10 @@ void CDstVdoWriter::WriteVdoExtra(CTextSink& sink) const
 // end), in metres.
 void CDstVdoWriter::WriteVdoCorners(CTextSink& sink, float unitFactor) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const CParam* corners = reader.GetParam("FORCE_PLATFORM", "CORNERS");
+    const CParam* corners = m_reader.GetParam("FORCE_PLATFORM", "CORNERS");
     if (!corners)
         return;
-    const int plates = reader.GetForcePlateCount();
+    const int plates = m_reader.GetForcePlateCount();
     for (int p = 1; p <= plates; ++p) {
         for (int c = 1; c <= 4; ++c) {
             WriteDstDataHead(sink, PlateHead(p, "Corner" + numfmt::Int(c)), 3);
@@ -135,20 +124,23 @@ void CDstVdoWriter::WriteVdoCorners(CTextSink& sink, float unitFactor) const
     }
 }
 
+std::vector<std::pair<std::size_t, const std::string*>> CDstVdoWriter::Translated(
+    ExportPart part, const std::vector<std::string>& labels) const
+{
+    std::vector<std::pair<std::size_t, const std::string*>> records;
+    for (const std::size_t i : SelectedIndices(m_source, part, labels.size()))
+        if (const std::string* name = m_settings.m_labels.Translate(labels[i]))
+            records.emplace_back(i, name);
+    return records;
+}
+
 void CDstVdoWriter::WriteVdoAnalog(CTextSink& sink, CExportProgress& progress)
 {
-    const CC3d& reader = m_doc.m_reader;
-    const std::vector<std::string> labels = m_doc.AnalogLabels();
-    const uint64_t r = reader.m_nAnalogSamples;
-    for (std::size_t i = 0; i < reader.m_analog.size(); ++i) {
-        if (!CC3dDoc::IsSelected(m_doc.m_strAnalogSel, i))
-            continue;
-        const std::string* name = m_settings.m_labels.Translate(labels[i]);
-        if (!name)
-            continue;
+    const uint64_t r = m_source.SamplesPerFrame();
+    for (const auto& [channel, name] : Translated(ExportPart::Channels, m_source.ChannelLabels())) {
         WriteDstDataHead(sink, *name, 1);
-        WriteDstSamples(sink, m_doc.AnalogColumn(static_cast<int>(i), true, 3), m_doc.ExportFrameBegin() * r,
-                        m_doc.ExportFrameEnd() * r);
+        WriteDstSamples(sink, m_source.ChannelColumn(channel, true, 3), m_source.ExportFrameBegin() * r,
+                        m_source.ExportFrameEnd() * r);
         progress.Step();
         if (sink.Failed())
             return;
@@ -159,23 +151,22 @@ void CDstVdoWriter::WriteVdoAnalog(CTextSink& sink, CExportProgress& progress)
 // One buffer of a value per analog sample of the file serves every output in turn.
 void CDstVdoWriter::WriteVdoPlates(CTextSink& sink, CExportProgress& progress)
 {
-    const CC3d& reader = m_doc.m_reader;
-    const int plates = reader.GetForcePlateCount();
-    const float unitFactor = reader.GetPointUnitFactor();
-    if (!reader.GetParam("FORCE_PLATFORM", "TYPE")) {
+    const int plates = m_reader.GetForcePlateCount();
+    const float unitFactor = m_reader.GetPointUnitFactor();
+    if (!m_reader.GetParam("FORCE_PLATFORM", "TYPE")) {
         for (int step = 0; step < kOutputs * plates; ++step)
             progress.Step();
         return;
     }
     CSampleBuffer buffer;
     try {
-        m_allocator(buffer, reader.GetAnalogSampleCount());
+        m_allocator(buffer, m_reader.GetAnalogSampleCount());
     } catch (const std::bad_alloc&) {
         Fail("Not Enough Memory");
         return;
     }
     for (int p = 0; p < plates; ++p) {
-        const int type = reader.GetForcePlateType(p);
+        const int type = m_reader.GetForcePlateType(p);
         for (int k = 0; k < kOutputs; ++k) {
             if ((type == 2 || type == 3) && IsPlateOutputSelected(p, k))
                 WriteVdoPlateOutput(sink, p, type, k, unitFactor, buffer);
@@ -189,40 +180,32 @@ void CDstVdoWriter::WriteVdoPlates(CTextSink& sink, CExportProgress& progress)
 bool CDstVdoWriter::IsPlateOutputSelected(int plate, int output) const
 {
     const std::size_t at = std::size_t{kOutputs} * static_cast<std::size_t>(plate) + static_cast<std::size_t>(output);
-    return at < m_doc.m_strPlateSel.size() && m_doc.m_strPlateSel[at] == '1';
+    return at < m_strPlateSel.size() && m_strPlateSel[at] == '1';
 }
 
 void CDstVdoWriter::WriteVdoPlateOutput(CTextSink& sink, int plate, int type, int output, float unitFactor,
                                         CSampleBuffer& buffer) const
 {
-    const CC3d& reader = m_doc.m_reader;
     const PlateOutput calc = (type == 2 ? kType2Outputs : kType3Outputs)[static_cast<std::size_t>(output)];
-    (reader.*calc)(plate, std::span<float>(buffer.Reals(), buffer.Size()));
+    (m_reader.*calc)(plate, std::span<float>(buffer.Reals(), buffer.Size()));
     WriteDstValueHead(sink, PlateHead(plate + 1, kOutputNames[static_cast<std::size_t>(output)]));
     SampleColumn column;
     column.m_pReals = buffer.Reals();
     column.m_nSize = buffer.Size();
     column.m_dFactor = OutputFactor(output, unitFactor);
     column.m_nDecimals = m_settings.m_nPrecision;
-    const uint64_t r = reader.m_nAnalogSamples;
-    WriteDstSamples(sink, column, m_doc.ExportFrameBegin() * r, m_doc.ExportFrameEnd() * r);
+    const uint64_t r = m_source.SamplesPerFrame();
+    WriteDstSamples(sink, column, m_source.ExportFrameBegin() * r, m_source.ExportFrameEnd() * r);
 }
 
 void CDstVdoWriter::WriteVdoPoints(CTextSink& sink, CExportProgress& progress) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const float unitFactor = reader.GetPointUnitFactor();
+    const float unitFactor = m_reader.GetPointUnitFactor();
     if (m_settings.m_labels.Empty())
         m_ui.ShowMessage(std::string(kNoTranslations));
-    const std::vector<std::string> labels = m_doc.PointLabels();
-    for (std::size_t i = 0; i < reader.m_points.size(); ++i) {
-        if (!CC3dDoc::IsSelected(m_doc.m_strPointSel, i))
-            continue;
-        const std::string* name = m_settings.m_labels.Translate(labels[i]);
-        if (!name)
-            continue;
+    for (const auto& [point, name] : Translated(ExportPart::Points, m_source.PointLabels())) {
         WriteDstDataHead(sink, *name, 3);
-        WriteVdoPoint(sink, static_cast<int>(i), unitFactor);
+        WriteVdoPoint(sink, point, unitFactor);
         progress.Step();
         if (sink.Failed())
             return;
@@ -231,16 +214,14 @@ void CDstVdoWriter::WriteVdoPoints(CTextSink& sink, CExportProgress& progress) c
 
 // X, Y and Z in metres, each followed by a blank: integer files scale the raw words by
 // the file's scale factor whatever the video scaling setting says.
-void CDstVdoWriter::WriteVdoPoint(CTextSink& sink, int point, float unitFactor) const
+void CDstVdoWriter::WriteVdoPoint(CTextSink& sink, std::size_t point, float unitFactor) const
 {
-    const CC3d& reader = m_doc.m_reader;
-    const CSampleBuffer& samples = reader.m_points[static_cast<std::size_t>(point)].m_pSamples;
+    const SampleColumn xyz = m_source.PointColumn(point, true, 3);
     const double factor = unitFactor;
-    const double scale = reader.m_bIntFormat ? static_cast<double>(reader.m_fScale) : 1.0;
-    const uint64_t end = std::min<uint64_t>(m_doc.ExportFrameEnd(), samples.Size() / 4);
-    for (uint64_t f = m_doc.ExportFrameBegin(); f < end; ++f) {
+    const uint64_t end = std::min<uint64_t>(m_source.ExportFrameEnd(), xyz.m_nSize / 4);
+    for (uint64_t f = m_source.ExportFrameBegin(); f < end; ++f) {
         for (uint64_t k = 0; k < 3; ++k) {
-            sink.WriteFixed(factor * (scale * samples.At(4 * f + k)), 3);
+            sink.WriteFixed(factor * xyz.Value(4 * f + k), 3);
             sink.Write(' ');
         }
         sink.Write('\n');

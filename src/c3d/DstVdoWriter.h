@@ -1,13 +1,15 @@
 #pragma once
 #include "c3d/VdoLabels.h"
+#include "export/ExportSource.h"
 #include "shell/ExporterFrame.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-class CC3dDoc;
+class CC3d;
 class CSampleBuffer;
 class CTextSink;
 class Ui;
@@ -21,10 +23,13 @@ struct VdoSettings {
 
 // The VDO flavour of DST ("#!DST-2.0 VDO-2.0"): the rates, the extra lines, the plate
 // corners, the selected channels and points under their VDO names only, positions in
-// metres, and the force-plate outputs the plate mask selects.
+// metres, and the force-plate outputs the plate mask selects. Channels, points,
+// selection and range come from the export source; corners, units and the force-plate
+// outputs from the C3D reader.
 class CDstVdoWriter final : public CExportWriter {
 public:
-    CDstVdoWriter(const CC3dDoc& doc, VdoSettings settings, Ui& ui);
+    CDstVdoWriter(const CExportSource& source, const CC3d& reader, std::string plateMask, VdoSettings settings,
+                  Ui& ui);
 
     uint64_t CountSteps() const override { return CountVdoSteps(); }
     void Write(CTextSink& sink, CExportProgress& progress) override;
@@ -45,10 +50,15 @@ private:
     void WriteVdoPlates(CTextSink& sink, CExportProgress& progress);
     void WriteVdoPlateOutput(CTextSink& sink, int plate, int type, int output, float unitFactor,
                              CSampleBuffer& buffer) const;
-    void WriteVdoPoint(CTextSink& sink, int point, float unitFactor) const;
+    void WriteVdoPoint(CTextSink& sink, std::size_t point, float unitFactor) const;
     bool IsPlateOutputSelected(int plate, int output) const;
+    // The selected records of the part that have a VDO name, with that name.
+    std::vector<std::pair<std::size_t, const std::string*>> Translated(ExportPart part,
+                                                                       const std::vector<std::string>& labels) const;
 
-    const CC3dDoc& m_doc;
+    const CExportSource& m_source;
+    const CC3d& m_reader;
+    std::string m_strPlateSel;  // FX FY FZ DX DY TZ per plate; only "1" selects
     VdoSettings m_settings;
     Ui& m_ui;
     BufferAllocator m_allocator;

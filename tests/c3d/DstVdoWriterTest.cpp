@@ -1,5 +1,6 @@
 #include "base/NumberFormat.h"
 #include "c3d/C3dDocHarness.h"
+#include "c3d/C3dExportSource.h"
 #include "c3d/DstVdoWriter.h"
 #include "c3d/VdoLabels.h"
 #include "export/SampleBuffer.h"
@@ -144,7 +145,8 @@ TEST(DstVdoWriterTest, ForcePlateBufferThatCannotBeAllocatedFailsTheExport)
     ASSERT_TRUE(run.doc);
     VdoSettings settings;
     settings.m_labels = TrialLabels();
-    CDstVdoWriter writer(*run.doc, settings, run.h.m_ui);
+    const CC3dExportSource source(*run.doc);
+    CDstVdoWriter writer(source, run.doc->m_reader, run.doc->m_strPlateSel, settings, run.h.m_ui);
     writer.SetBufferAllocator([](CSampleBuffer&, std::size_t) { throw std::bad_alloc(); });
     const std::string out = run.h.m_dir.File("nomemory.dst");
     ExportRun exportRun;
