@@ -4,6 +4,7 @@
 #include "analog/adc/Adc.h"
 #include "analog/codas/Cod.h"
 #include "analog/mac/Mac.h"
+#include "analog/vad/Vad.h"
 #include "base/LogPort.h"
 
 #include <cstddef>
@@ -33,6 +34,7 @@ const std::vector<ReaderFactory>& Readers()
         [](CLogPort& log) { return std::make_unique<CAdc>(log); },
         [](CLogPort& log) { return std::make_unique<CMac>(log); },
         [](CLogPort& log) { return std::make_unique<CCod>(log); },
+        [](CLogPort& log) { return std::make_unique<CVad>(log); },
     };
     return readers;
 }

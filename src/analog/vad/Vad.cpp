@@ -1,0 +1,163 @@
+#include "analog/vad/Vad.h"
+
+#include "analog/vad/CarFile.h"
+#include "base/ByteReader.h"
+#include "base/CommaList.h"
+#include "base/FileSource.h"
+#include "base/SafeMath.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 22;
+constexpr std::size_t kChanDescBytes = 48;
+constexpr uint32_t kMaxFrames = 65535;  // the frame counter is 16 bits wide
+constexpr std::size_t kReadChunkBytes = 1 << 20;
+
+uint32_t ReadLong(CByteReader& in)
+{
+    const uint32_t low = in.ReadWord();
+    return low | (static_cast<uint32_t>(in.ReadWord()) << 16);
+}
+
+std::string TrimRight(std::string text)
+{
+    const auto last = text.find_last_not_of(" \t\r\n\v\f");
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
+// Reads exactly count bytes from the source's position; false on a short read.
+bool ReadExactly(CFileSource& file, uint8_t* dest, std::size_t count)
+{
+    return file.Read(dest, count) == count && !file.Failed();
+}
+
+}  // namespace
+
+CVad::CVad(CLogPort& log) : CAnalogReader(log) {}
+
+bool CVad::ReadVadFile()
+{
+    m_chanDescs.clear();
+    m_bLoaded = ReadFrom([this](CFileSource& file) { return ReadContents(file); }) ? 1 : 0;
+    if (m_bLoaded == 0)
+        m_chanDescs.clear();
+    return m_bLoaded != 0;
+}
+
+bool CVad::ReadContents(CFileSource& file)
+{
+    if (!ReadHeader(file) || !ReadChannelDescs(file) || !CheckDataSize(file.Size()) ||
+        !AllocateData(static_cast<std::size_t>(m_nChannels), m_nFrames, true, "Not Enough memory to read data") ||
+        !ReadData(file))
+        return false;
+    m_strParamFile = CCarFile::PathFor(m_strFilePath);
+    CCarFile car;
+    car.Load(m_strParamFile);
+    CreateGroups();
+    CreateParameters(car);
+    CreateForcePlateParameters(car);
+    CreatePointParameters(car);
+    return true;
+}
+
+bool CVad::ReadHeader(CFileSource& file)
+{
+    uint8_t bytes[kHeaderBytes] = {};
+    if (!ReadExactly(file, bytes, sizeof bytes)) {
+        ReportError("Incorrect amount of data data read");
+        return false;
+    }
+    CByteReader in(bytes, sizeof bytes);
+    if (!EqualsNoCase(in.ReadText(4), "!VAD")) {
+        ReportError("Incorrect File version information");
+        return false;
+    }
+    in.Skip(2);
+    m_nVideoRate = in.ReadSignedWord();
+    m_nVideoSync = static_cast<int32_t>(ReadLong(in));
+    m_fAnalogRate = static_cast<float>(static_cast<int32_t>(ReadLong(in)));
+    m_nTotalSamples = ReadLong(in);
+    m_nChannels = in.ReadSignedWord();
+    // The count divides the total and bounds every channel loop.
+    if (m_nChannels <= 0) {
+        ReportError("Incorrect number of channels");
+        return false;
+    }
+    m_nFrames = m_nTotalSamples / static_cast<uint32_t>(m_nChannels);
+    return true;
+}
+
+bool CVad::ReadChannelDescs(CFileSource& file)
+{
+    std::vector<uint8_t> bytes(kChanDescBytes * static_cast<std::size_t>(m_nChannels));
+    if (!ReadExactly(file, bytes.data(), bytes.size())) {
+        ReportError("Incorrect amount of channel desc data read");
+        return false;
+    }
+    CByteReader in(bytes.data(), bytes.size());
+    m_chanDescs.resize(static_cast<std::size_t>(m_nChannels));
+    for (CVadChan& chan : m_chanDescs) {
+        chan.m_nInfo1 = in.ReadSignedWord();
+        chan.m_nInfo2 = in.ReadSignedWord();
+        chan.m_strLabel = TrimRight(in.ReadText(12));
+        chan.m_strDescription = TrimRight(in.ReadText(32));
+    }
+    return true;
+}
+
+// Before anything is allocated: the frames must exist in the file and fit the 16-bit
+// frame counter.
+bool CVad::CheckDataSize(uint64_t fileSize)
+{
+    if (m_nFrames == 0) {
+        ReportError("Not Enough memory to read data");
+        return false;
+    }
+    const uint64_t channels = static_cast<uint64_t>(m_nChannels);
+    const uint64_t needed = kHeaderBytes + kChanDescBytes * channels + 2 * channels * m_nFrames;
+    if (m_nFrames > kMaxFrames || fileSize < needed) {
+        ReportError("Error reading data from file");
+        return false;
+    }
+    return true;
+}
+
+// Frames are read many at a time and scattered to their channels.
+bool CVad::ReadData(CFileSource& file)
+{
+    const std::size_t channels = static_cast<std::size_t>(m_nChannels);
+    const std::size_t frameBytes = 2 * channels;
+    const uint32_t chunkFrames = static_cast<uint32_t>(std::max<std::size_t>(1, kReadChunkBytes / frameBytes));
+    std::vector<uint8_t> bytes(frameBytes * std::min(chunkFrames, m_nFrames));
+    std::vector<int16_t> words(bytes.size() / 2);
+    for (uint32_t first = 0; first < m_nFrames; first += chunkFrames) {
+        const uint32_t count = std::min(chunkFrames, m_nFrames - first);
+        if (!ReadExactly(file, bytes.data(), frameBytes * count)) {
+            ReportError("Error reading data from file");
+            return false;
+        }
+        CByteReader::DecodeWords(ProcessorFormat::Intel, bytes.data(), words.data(), channels * count);
+        for (std::size_t c = 0; c < channels; ++c) {
+            int16_t* dest = m_data[c].m_pSamples.Ints() + first;
+            for (uint32_t f = 0; f < count; ++f)
+                dest[f] = words[f * channels + c];
+        }
+    }
+    return true;
+}
+
+void CVad::Empty()
+{
+    m_chanDescs.clear();
+    CAnalogReader::Empty();
+}
+
+int32_t CVad::SamplesPerVideoFrame() const
+{
+    if (m_nVideoRate <= 0)
+        return 0;
+    return std::max(0, safemath::TruncToInt32(m_fAnalogRate / static_cast<float>(m_nVideoRate)));
+}
