@@ -2,6 +2,7 @@
 // picks the reader, the rest is the file. What was read is then asked of every getter.
 #include "analog/AnalogReader.h"
 #include "analog/adc/Adc.h"
+#include "analog/bts/Bts.h"
 #include "analog/codas/Cod.h"
 #include "analog/mac/Mac.h"
 #include "analog/vad/Vad.h"
@@ -35,6 +36,7 @@ const std::vector<ReaderFactory>& Readers()
         [](CLogPort& log) { return std::make_unique<CMac>(log); },
         [](CLogPort& log) { return std::make_unique<CCod>(log); },
         [](CLogPort& log) { return std::make_unique<CVad>(log); },
+        [](CLogPort& log) { return std::make_unique<CBts>(log); },
     };
     return readers;
 }
