@@ -3,15 +3,13 @@
 
 class CC3dDoc;
 
-// A C3D document as the DST and text writers read it: its events, blanks of block
-// heads as '_', the analog samples of the reader and the points of the file.
+// A C3D document as the DST and text writers read it: its events, the analog samples
+// of the reader and the points of the file.
 class CC3dExportSource final : public CDocumentExportSource {
 public:
     explicit CC3dExportSource(const CC3dDoc& doc);
 
     std::vector<EventFields> Events() const override;
-    bool ReplacesBlanksInBlockHeads() const override { return true; }
-    std::string_view ParamReportTag() const override { return "CAdcDoc"; }
 
     uint64_t SamplesPerFrame() const override;
     double ChannelRate() const override;

@@ -28,13 +28,14 @@ const DataBranch kDataBranches[] = {DataBranch::Analog, DataBranch::Points};
 
 const CFormatDescriptor kC3dFormat{
     .m_kind = DocKind::C3d,
-    .m_strDocClass = "CC3dDoc",
+    // The C3D text export reports parameter lengths under the ADC document's name.
+    .m_strParamReportTag = "CAdcDoc",
     .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_c3dSelection; },
     .m_pPointDefault = [](const CTavix2App& app) { return app.m_c3dSelection.m_bVideoData; },
     .m_dstHeader = kHeader,
     .m_textHeader = kHeader,
-    .m_bEvents = true,
     .m_bPoints = true,
+    .m_bBlanksToUnderscoreInHeads = true,
     .m_dataBranches = kDataBranches,
     .m_nChannelDigits = 2,
     .m_bVdoFlavour = true,

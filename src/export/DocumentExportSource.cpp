@@ -32,6 +32,16 @@ std::span<const CParam> CDocumentExportSource::Params() const
     return m_doc.Params();
 }
 
+bool CDocumentExportSource::ReplacesBlanksInBlockHeads() const
+{
+    return m_doc.Format().m_bBlanksToUnderscoreInHeads;
+}
+
+std::string_view CDocumentExportSource::ParamReportTag() const
+{
+    return m_doc.Format().m_strParamReportTag;
+}
+
 bool CDocumentExportSource::IsSelected(ExportPart part, std::size_t index) const
 {
     switch (part) {

@@ -4,8 +4,9 @@
 class CDocumentCore;
 
 // The part of an export source every document on the document core gives alike: path,
-// header selection and the descriptor's header items, groups, parameters, the masks,
-// the export range, channel and point counts and labels. A format adds its samples.
+// header selection, the descriptor's header items, block-head rule and report tag,
+// groups, parameters, the masks, the export range, channel and point counts and
+// labels. A format adds its samples.
 class CDocumentExportSource : public CExportSource {
 public:
     explicit CDocumentExportSource(const CDocumentCore& doc) : m_doc(doc) {}
@@ -16,6 +17,8 @@ public:
     std::vector<HeaderItem> TextHeaderItems() const override;
     std::span<const CGroup> Groups() const override;
     std::span<const CParam> Params() const override;
+    bool ReplacesBlanksInBlockHeads() const override;
+    std::string_view ParamReportTag() const override;
     bool IsSelected(ExportPart part, std::size_t index) const override;
     uint64_t ExportFrameBegin() const override;
     uint64_t ExportFrameEnd() const override;

@@ -41,15 +41,17 @@ enum class DataBranch { Analog, Points };
 // for every format. One constant of this per format, beside its document.
 struct CFormatDescriptor {
     DocKind m_kind = DocKind::C3d;  // the template, and with it the menu and icon
-    std::string_view m_strDocClass{};  // the document's name in its error reports ("CC3dDoc")
+    // The document name the text export's parameter-length report gives ("CAdcDoc").
+    std::string_view m_strParamReportTag{};
     // The settings block the default selection and Defaults step 1 use.
     SelectionSettings& (*m_pSelection)(CTavix2App& app) = nullptr;
     // The point flag of that block; null when the format has no points.
     int (*m_pPointDefault)(const CTavix2App& app) = nullptr;
     std::span<const HeaderField> m_dstHeader{};
     std::span<const HeaderField> m_textHeader{};
-    bool m_bEvents = false;
     bool m_bPoints = false;
+    // Group and parameter block heads of the DST export get '_' for every blank.
+    bool m_bBlanksToUnderscoreInHeads = false;
     std::span<const DataBranch> m_dataBranches{};
     int m_nChannelDigits = 2;  // least digits of a channel's index in its tree code
     std::span<const SaveAsFilter> m_saveAsFilters = kDstAndTextFilters;

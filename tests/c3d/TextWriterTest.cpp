@@ -299,4 +299,17 @@ TEST(TextWriterTest, ScaledAnalogAndUnscaledIntegerPoints)
     EXPECT_EQ(PointTable(text)[2], "   2,          10,         -20,           3,,           1,           1,          -1,");
 }
 
+TEST(TextWriterTest, ParameterLengthReportGivesTheAdcDocumentsName)
+{
+    CC3dDocHarness h;
+    auto doc = h.Open(SmallTrial());
+    ASSERT_TRUE(doc);
+    CParam& labels = doc->m_reader.m_params.front();
+    ASSERT_EQ(labels.m_nType, -1);
+    labels.m_arrStrings.push_back("EXTRA");
+    EXPECT_FALSE(h.ExportText(*doc).empty());
+    EXPECT_NE(h.Log().find("ERROR in " + doc->SourcePath() + " [CAdcDoc::WriteTextParams()] Incorrect Parameter Length"),
+              std::string::npos);
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ CFormatDescriptor FakeFormat()
 {
     return CFormatDescriptor{
         .m_kind = DocKind::Adc,
-        .m_strDocClass = "CFakeDoc",
+        .m_strParamReportTag = "CFakeDoc",
         .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_adcSelection; },
         .m_dstHeader = kDstHeader,
         .m_textHeader = kTextHeader,
