@@ -12,7 +12,7 @@ std::size_t detail::PadLeft(char* buf, std::size_t len, int width)
 {
     if (width <= 0 || static_cast<std::size_t>(width) <= len)
         return len;
-    const std::size_t w = std::min<std::size_t>(static_cast<std::size_t>(width), kMaxChars - 1);
+    const std::size_t w = static_cast<std::size_t>(std::min(width, kMaxWidth));
     if (w <= len)
         return len;
     std::memmove(buf + (w - len), buf, len);

@@ -17,6 +17,8 @@ namespace numfmt {
 
 // Largest text one call can produce: %.255f of the largest double, sign and padding.
 inline constexpr std::size_t kMaxChars = 700;
+// The widest field a width argument gives: a wider width is taken as this one.
+inline constexpr int kMaxWidth = static_cast<int>(kMaxChars) - 1;
 
 namespace detail {
 

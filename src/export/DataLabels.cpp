@@ -23,9 +23,11 @@ std::vector<std::string> BuildDataLabels(std::span<const std::string> fileLabels
     return labels;
 }
 
+// CR and LF count as the blanks they are written as, so they get the blank's '_' too.
 std::string DstDataLabel(std::string_view label)
 {
     std::string out = TrimWhiteSpace(label);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == ' ' || c == '-'; }, '_');
+    std::replace_if(out.begin(), out.end(), [](char c) { return c == ' ' || c == '-' || c == '\r' || c == '\n'; },
+                    '_');
     return out;
 }

@@ -11,6 +11,6 @@
 std::vector<std::string> BuildDataLabels(std::span<const std::string> fileLabels, std::size_t count,
                                          std::string_view prefix, int digits);
 
-// A label as a DST data block head wants it: trimmed at both ends, every blank and
-// every '-' inside turned into '_'.
+// A label as a DST data block head wants it: trimmed at both ends, every blank, CR, LF
+// and '-' inside turned into '_'.
 std::string DstDataLabel(std::string_view label);

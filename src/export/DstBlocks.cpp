@@ -53,8 +53,9 @@ void WriteDstBlockHead(CTextSink& sink, std::string_view name, bool replaceBlank
     if (!replaceBlanks) {
         sink.WriteField(name);
     } else {
+        // CR and LF would be written as blanks: they become '_' as blanks do.
         std::string head(name);
-        std::replace(head.begin(), head.end(), ' ', '_');
+        std::replace_if(head.begin(), head.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n'; }, '_');
         sink.WriteField(head);
     }
     sink.Write('\n');

@@ -12,7 +12,8 @@ class CTextSink;
 // the colon at column 28, the event, group and parameter blocks, and the "!" data heads
 // with their value lines.
 
-// "$" + name; with replaceBlanks every blank becomes '_' (nothing else changes).
+// "$" + name; with replaceBlanks every blank, CR and LF becomes '_', else CR and LF
+// are written as blanks.
 void WriteDstBlockHead(CTextSink& sink, std::string_view name, bool replaceBlanks);
 // The label padded to 27 characters and ": "; the caller writes the value and line end.
 void WriteDstFieldLabel(CTextSink& sink, std::string_view label);

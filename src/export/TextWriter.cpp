@@ -1,9 +1,11 @@
 #include "export/TextWriter.h"
 
+#include "base/NumberFormat.h"
 #include "base/TextSink.h"
 #include "export/ColumnStats.h"
 #include "export/ExportSource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,6 +18,8 @@ CTextWriter::CTextWriter(const CExportSource& source, const TextExportSettings& 
                          CLogPort& log)
     : m_source(source), m_log(log), m_settings(settings), m_strDelimiter(std::move(delimiter))
 {
+    // Numbers are padded to at most the formatter's widest field; names get the same width.
+    m_settings.m_nColumnWidth = static_cast<uint16_t>(std::min<int>(m_settings.m_nColumnWidth, numfmt::kMaxWidth));
 }
 
 uint64_t CTextWriter::CountSteps() const

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <limits>
+#include <new>
 #include <sys/stat.h>
 
 namespace {
@@ -54,6 +56,21 @@ std::string WriteErrorText(int error)
 {
     const std::string cause = GetFileErrorText(FileErrorCauseFromErrno(error));
     return cause.empty() ? GetFileErrorText(FileErrorCause::Generic) : cause;
+}
+
+// The writer's cause of failure, empty when it finished. A writer that throws fails
+// with the exception's text, memory it could not have as "Not Enough Memory".
+std::string WriteContent(CExportWriter& writer, CTextSink& sink, CExportProgress& progress)
+{
+    try {
+        writer.Write(sink, progress);
+    } catch (const std::bad_alloc&) {
+        return "Not Enough Memory";
+    } catch (const std::exception& e) {
+        const std::string text = e.what();
+        return text.empty() ? GetFileErrorText(FileErrorCause::Generic) : text;
+    }
+    return writer.GetFailure();
 }
 
 }  // namespace
@@ -126,20 +143,21 @@ uint64_t CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
 bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer, uint64_t& size)
 {
     int error = 0;
+    std::string failure;
     {
         CBusyScope busy(m_app.GetUi());
         CExportProgress progress(m_app.GetUi(), writer.CountSteps(), run.nMaxProgress);
-        writer.Write(sink, progress);
-        if (writer.GetFailure().empty())
+        failure = WriteContent(writer, sink, progress);
+        if (failure.empty())
             error = sink.Commit();
         else
             sink.Discard();
     }
-    if (error == 0 && writer.GetFailure().empty()) {
+    if (error == 0 && failure.empty()) {
         size = sink.BytesWritten();
         return true;
     }
-    ReportFailure(run.strOutputPath, error != 0 ? WriteErrorText(error) : writer.GetFailure());
+    ReportFailure(run.strOutputPath, error != 0 ? WriteErrorText(error) : failure);
     return false;
 }
 

@@ -9,6 +9,8 @@ TEST(DataLabelsTest, HeadsAreTrimmedWithBlanksAndDashesReplaced)
     const std::pair<const char*, const char*> cases[] = {
         {" EMG-L 1 ", "EMG_L_1"}, {"HEEL STRIKE", "HEEL_STRIKE"}, {"Channel 05", "Channel_05"},
         {"\tX\t", "X"}, {"   ", ""}, {"a--b", "a__b"},
+        // CR and LF are blanks of the head, so they get the blank's '_'.
+        {"A\rB C", "A_B_C"}, {"A\r\nB", "A__B"}, {"\r\nA\n", "A"}, {"\n", ""},
     };
     for (const auto& [label, head] : cases)
         EXPECT_EQ(DstDataLabel(label), head) << '"' << label << '"';

@@ -151,4 +151,42 @@ TEST(ExportWriters, TextOfAFormatWithoutPointsEndsAfterItsChannelTable)
                              "ERROR in /data/walk.emg [CBtsDoc::WriteTextParams()] Incorrect Parameter Length [box] [log]"});
 }
 
+TEST(ExportWriters, NamesAndValuesOfTheTextTableShareTheWidthForEveryColumnWidth)
+{
+    struct Case {
+        uint16_t setting;
+        std::size_t width;
+    };
+    const Case cases[] = {{12, 12}, {699, 699}, {700, 699}, {1000, 699}, {65535, 699}};
+    for (const Case& c : cases) {
+        const CTwoChannelSource source;
+        TextExportSettings settings;
+        settings.m_bAnalogScaled = 1;
+        settings.m_nPrecision = 2;
+        settings.m_nColumnWidth = c.setting;
+        settings.m_bSamplesByFrame = 0;
+        settings.m_bAnalogColNames = 1;
+        settings.m_bDelimitColNames = 1;
+        settings.m_bMeanStdDev = 1;
+        CRecordingLog log;
+        CTextWriter writer(source, settings, ",", log);
+        const std::string text = Written(writer);
+        std::size_t at = text.find("Time  ");
+        ASSERT_NE(at, std::string::npos) << c.setting;
+        int lines = 0;
+        for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1, ++lines) {
+            // Every cell after the first column, names and numbers alike.
+            const std::string line = text.substr(at, end - at);
+            std::size_t cell = line.find(',');
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t next = line.find(',', cell + 1);
+                const std::size_t size = (next == std::string::npos ? line.size() : next) - cell - 1;
+                EXPECT_EQ(size, c.width) << c.setting << ": " << line.substr(0, 40);
+                cell = next;
+            }
+        }
+        EXPECT_EQ(lines, 5) << c.setting;  // head, two rows, Mean and StdDev
+    }
+}
+
 }  // namespace

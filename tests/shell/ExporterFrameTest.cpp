@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -426,6 +427,59 @@ TEST(ExportProgressTest, SpreadsUnitsOverTheRangeWithoutWrapping)
         }
         EXPECT_EQ(ui.progressSteps, c.range) << c.units << " units";
         EXPECT_EQ(ui.progressDone, c.shown) << c.units << " units, " << c.unitsTaken << " taken";
+    }
+}
+
+// Writes half its content, then throws what it was given.
+class CThrowingWriter final : public CExportWriter {
+public:
+    explicit CThrowingWriter(std::function<void()> fail) : m_fail(std::move(fail)) {}
+    uint64_t CountSteps() const override { return 10; }
+    void Write(CTextSink& sink, CExportProgress&) override
+    {
+        for (int i = 0; i < 1000; ++i) {
+            sink.Write(std::string(99, 'x'));
+            sink.Write('\n');
+        }
+        m_fail();
+    }
+
+private:
+    std::function<void()> m_fail;
+};
+
+TEST(ExporterFrameTest, WriterThatThrowsIsReportedAndLeavesNoPartialFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"error", [] { throw std::runtime_error("Scratch space lost"); }, "Scratch space lost"},
+        {"memory", [] { throw std::bad_alloc(); }, "Not Enough Memory"},
+        {"no text", [] { throw std::runtime_error(""); }, "An unspecified error occurred"},
+    };
+    for (const Case& c : cases) {
+        for (bool oldFile : {false, true}) {
+            FrameFixture f;
+            f.app.m_bBatchRunning = 1;
+            if (oldFile)
+                std::ofstream(f.output) << kOldText;
+            CExporterFrame frame(f.app);
+            CThrowingWriter writer(c.fail);
+            EXPECT_EQ(frame.Run(f.Run(), writer), 0u) << c.name;
+            const std::string report = "ERROR in " + f.output + " : " + c.cause;
+            EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: " + report}) << c.name;
+            EXPECT_EQ(f.Log(), report + "\r\n") << c.name;
+            EXPECT_EQ(f.ui.busyDepth, 0) << c.name;
+            const std::vector<std::string> left = oldFile ? std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}
+                                                          : std::vector<std::string>{"Tavix2.log", "walk.c3d"};
+            EXPECT_EQ(Names(f.dir.Path()), left) << c.name;
+            if (oldFile) {
+                EXPECT_EQ(ReadFile(f.output), kOldText) << c.name;
+            }
+        }
     }
 }
 
