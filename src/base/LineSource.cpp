@@ -10,28 +10,11 @@ constexpr char kEndOfText = '\x1A';
 
 }  // namespace
 
-FileErrorCause CLineSource::Open(const std::string& path)
-{
-    Close();
-    FileErrorCause cause = FileErrorCause::None;
-    if (!m_file.Open(path, cause))
-        return cause;
-    m_buffer.resize(kBufferSize);
-    return FileErrorCause::None;
-}
-
-void CLineSource::Close()
-{
-    m_file.Close();
-    std::vector<char>().swap(m_buffer);
-    m_nPos = 0;
-    m_nEnd = 0;
-    m_bEnded = false;
-}
+CLineSource::CLineSource(CFileSource& file) : m_file(file), m_buffer(kBufferSize) {}
 
 bool CLineSource::Refill()
 {
-    if (m_bEnded || m_buffer.empty())
+    if (m_bEnded)
         return false;
     m_nPos = 0;
     m_nEnd = m_file.Read(m_buffer.data(), m_buffer.size());

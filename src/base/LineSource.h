@@ -1,5 +1,4 @@
 #pragma once
-#include "base/FileErrorText.h"
 #include "base/FileSource.h"
 
 #include <cstddef>
@@ -7,19 +6,13 @@
 #include <string>
 #include <vector>
 
-// Reads a regular file front to back as lines of text, as a text-mode stream gives
-// them: a line ends at LF, one CR right before the LF is dropped (a lone CR stays in
-// the line), a 0x1A byte ends the file wherever it stands, and a last line without LF
-// is a line. One pass with no seeking; lines may span any number of buffer loads.
+// Reads an open file front to back as lines of text, as a text-mode stream gives them:
+// a line ends at LF, one CR right before the LF is dropped (a lone CR stays in the
+// line), a 0x1A byte ends the file wherever it stands, and a last line without LF is a
+// line. One pass with no seeking; lines may span any number of buffer loads.
 class CLineSource {
 public:
-    CLineSource() = default;
-    CLineSource(const CLineSource&) = delete;
-    CLineSource& operator=(const CLineSource&) = delete;
-
-    // Only regular files open; the cause tells why another did not.
-    FileErrorCause Open(const std::string& path);
-    void Close();
+    explicit CLineSource(CFileSource& file);
 
     // Bytes in the file when it was opened.
     uint64_t FileSize() const { return m_file.Size(); }
@@ -32,7 +25,7 @@ public:
 private:
     bool Refill();
 
-    CFileSource m_file;
+    CFileSource& m_file;
     std::vector<char> m_buffer;
     std::size_t m_nPos = 0;
     std::size_t m_nEnd = 0;

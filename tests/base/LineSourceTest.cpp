@@ -16,8 +16,10 @@ std::vector<std::string> LinesOf(const std::string& bytes, bool* failed = nullpt
     CTempDir dir;
     const std::string path = dir.File("text");
     WriteFileBytes(path, bytes);
-    CLineSource source;
-    EXPECT_EQ(source.Open(path), FileErrorCause::None);
+    CFileSource file;
+    FileErrorCause cause = FileErrorCause::Generic;
+    EXPECT_TRUE(file.Open(path, cause));
+    CLineSource source(file);
     EXPECT_EQ(source.FileSize(), bytes.size());
     std::vector<std::string> lines;
     for (std::string line; source.ReadLine(line);)
@@ -62,27 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NulBytesStay", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
     testing::PrintToStringParamName());
 
-// Lines and line ends that straddle the 64 KiB reads come out whole.
+// Lines and CR LF pairs that straddle the reads (of 64 KiB or of 128 KiB) come out whole.
 TEST(LineSource, LinesSpanBufferLoads)
 {
-    const std::string longLine(200000, 'x');
-    std::string bytes = std::string(65535, 'a') + "\r\n" + longLine + "\n" + std::string(65536 - 2, 'b') + "\r";
-    bytes += "\n\x1A" "tail\n";
-    const std::vector<std::string> lines = LinesOf(bytes);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string(65535, 'a'));
-    EXPECT_EQ(lines[1], longLine);
-    EXPECT_EQ(lines[2], std::string(65536 - 2, 'b'));
-}
-
-TEST(LineSource, OpensOnlyRegularFiles)
-{
-    CTempDir dir;
-    CLineSource source;
-    EXPECT_EQ(source.Open(dir.File("missing")), FileErrorCause::FileNotFound);
-    EXPECT_EQ(source.Open(dir.Path()), FileErrorCause::AccessDenied);
-    std::string line;
-    EXPECT_FALSE(source.ReadLine(line));
+    const std::string longLine(300000, 'x');
+    for (size_t first : {65535u, 131071u, 262143u}) {
+        const std::string bytes = std::string(first, 'a') + "\r\n" + longLine + "\r\n\x1A" "tail\n";
+        const std::vector<std::string> lines = LinesOf(bytes);
+        ASSERT_EQ(lines.size(), 2u) << first;
+        EXPECT_EQ(lines[0], std::string(first, 'a'));
+        EXPECT_EQ(lines[1], longLine);
+    }
 }
 
 }  // namespace

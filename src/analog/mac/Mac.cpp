@@ -1,6 +1,5 @@
 #include "analog/mac/Mac.h"
 
-#include "base/FileErrorText.h"
 #include "base/NumberFormat.h"
 #include "base/SafeMath.h"
 
@@ -17,14 +16,11 @@ CMac::CMac(CLogPort& log) : CAnalogReader(log) {}
 
 bool CMac::ReadMacFile()
 {
-    const FileErrorCause cause = m_file.Open(m_strFilePath);
-    if (cause != FileErrorCause::None) {
-        ReportError(GetFileErrorText(cause));
-        return false;
-    }
     m_bCarriedLine = false;
-    const bool ok = ReadContents();
-    m_file.Close();
+    const bool ok = ReadFrom([this](CFileSource& file) {
+        CLineSource lines(file);
+        return ReadContents(lines);
+    });
     m_bCarriedLine = false;
     m_strCarriedLine.clear();
     if (ok)
@@ -32,25 +28,22 @@ bool CMac::ReadMacFile()
     return ok;
 }
 
-bool CMac::ReadContents()
+bool CMac::ReadContents(CLineSource& lines)
 {
-    if (!ReadHeader())
+    if (!ReadHeader(lines))
         return false;
     CreateGroups();
     CreateParameters();
-    if (ReadChannelInfo() && AllocateData() && ReadData())
-        return true;
-    Empty();
-    return false;
+    return ReadChannelInfo(lines) && AllocateData(lines.FileSize()) && ReadData(lines);
 }
 
 // The first line that is not empty, of exactly six tokens; a channel count that does
 // not fit 0 .. 32767 refuses the file as a count of the wrong sign would.
-bool CMac::ReadHeader()
+bool CMac::ReadHeader(CLineSource& lines)
 {
     std::string line;
     do {
-        if (!m_file.ReadLine(line))
+        if (!lines.ReadLine(line))
             return false;
     } while (line.empty());
     const std::vector<std::string> tokens = SplitTokens(line);

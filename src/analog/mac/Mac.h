@@ -46,18 +46,17 @@ public:
     uint32_t m_nFrames = 0;          // data lines read; set by a successful read only
 
 private:
-    bool ReadContents();
-    bool ReadHeader();
+    bool ReadContents(CLineSource& lines);
+    bool ReadHeader(CLineSource& lines);
     void CreateGroups();
     void CreateParameters();
-    bool ReadChannelInfo();
+    bool ReadChannelInfo(CLineSource& lines);
     void StoreChannelLine(int channel, const std::vector<std::string>& slots);
-    bool CheckFrameCount();
-    bool AllocateData();
-    bool ReadData();
-    bool NextDataLine(std::string& line);
+    bool CheckFrameCount(uint64_t fileSize);
+    bool AllocateData(uint64_t fileSize);
+    bool ReadData(CLineSource& lines);
+    bool NextDataLine(CLineSource& lines, std::string& line);
 
-    CLineSource m_file;
     // A line that ended the channel section early: the first data line.
     std::string m_strCarriedLine;
     bool m_bCarriedLine = false;

@@ -53,12 +53,12 @@ bool CMac::SplitChannelLine(std::string_view line, std::vector<std::string>& slo
 // Channel lines begin with '~'; empty lines among them are skipped. A line of another
 // kind ends the section: with channels still waiting for their line it is the first
 // data line, so no frame is lost; a file of no channels gives it up as described.
-bool CMac::ReadChannelInfo()
+bool CMac::ReadChannelInfo(CLineSource& lines)
 {
     std::string line;
     std::vector<std::string> slots;
     for (int i = 0;;) {
-        if (!m_file.ReadLine(line))
+        if (!lines.ReadLine(line))
             return false;
         if (line.empty())
             continue;

@@ -17,12 +17,12 @@ int16_t CMac::DecodeSample(char high, char low)
 // The announced count must have a value and fit the file: every data line holds 2N
 // characters and a line end (the last perhaps none), so a count the file cannot hold
 // is refused before any buffer is sized by it.
-bool CMac::CheckFrameCount()
+bool CMac::CheckFrameCount(uint64_t fileSize)
 {
     bool fits = m_bFrameCountFits;
     if (fits && m_nChannels > 0) {
         const uint64_t lineBytes = 2 * uint64_t(m_nChannels) + 1;
-        fits = uint64_t{m_nExpectedFrames} * lineBytes <= m_file.FileSize() + 1;
+        fits = uint64_t{m_nExpectedFrames} * lineBytes <= fileSize + 1;
     }
     if (!fits)
         ReportError("Incorrect number of frames found in file");
@@ -31,9 +31,9 @@ bool CMac::CheckFrameCount()
 
 // A header announcing 0 frames fails here as soon as there is a channel: an empty
 // buffer is no buffer.
-bool CMac::AllocateData()
+bool CMac::AllocateData(uint64_t fileSize)
 {
-    if (m_nChannels < 0 || !CheckFrameCount())
+    if (m_nChannels < 0 || !CheckFrameCount(fileSize))
         return false;
     if (m_nChannels > 0 && m_nExpectedFrames == 0) {
         ReportError("Not Enough Memory");
@@ -43,22 +43,22 @@ bool CMac::AllocateData()
 }
 
 // The next data line: first the one that ended the channel section, when there is one.
-bool CMac::NextDataLine(std::string& line)
+bool CMac::NextDataLine(CLineSource& lines, std::string& line)
 {
     if (!m_bCarriedLine)
-        return m_file.ReadLine(line);
+        return lines.ReadLine(line);
     line = std::move(m_strCarriedLine);
     m_bCarriedLine = false;
     return true;
 }
 
 // Every check comes before the store, so no sample lands beyond a buffer.
-bool CMac::ReadData()
+bool CMac::ReadData(CLineSource& lines)
 {
     const size_t width = 2 * size_t(m_nChannels);
     uint32_t f = 0;
     std::string line;
-    while (NextDataLine(line)) {
+    while (NextDataLine(lines, line)) {
         if (line.empty() || line.front() == kSkippedMark)
             continue;
         if (f >= m_nExpectedFrames) {
