@@ -1,8 +1,7 @@
 #include "CodReadHarness.h"
 
 #include "analog/codas/CodExpReport.h"
-#include "base/TextSink.h"
-#include "support/ScriptedUi.h"
+#include "support/ExpReportText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +9,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Written {
-    Lines m_lines;
-    std::vector<int> m_overRange;
-    uint64_t m_nSteps = 0;
-};
+using Written = WrittenReport;
 
 Written Write(const CCod& cod, std::string_view sel, uint32_t first, uint32_t last)
 {
-    CExpReportWriter writer(MakeCodExpReport(cod, sel, first, last, {"Lab", "17", "Amp", "12"}, {2019, 9, 23}));
-    CScriptedUi ui;
-    CStringTextSink sink;
-    Written w;
-    {
-        CExportProgress progress(ui, writer.CountSteps(), 0xFFFFFFFFu);
-        writer.Write(sink, progress);
-        w.m_nSteps = progress.Done();
-    }
-    std::string text = sink.Text();
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        w.m_lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    w.m_overRange = writer.OverRangeChannels();
-    return w;
+    return WriteReport(MakeCodExpReport(cod, sel, first, last, {"Lab", "17", "Amp", "12"}, {2019, 9, 23}));
 }
 
 // Lines after "!EMG-n".
