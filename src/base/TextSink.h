@@ -34,6 +34,8 @@ public:
             Advance(1);
         }
     }
+    // Bytes of a binary file, written as they are.
+    void WriteBinary(const void* data, std::size_t size) { Append(static_cast<const char*>(data), size); }
     // Text taken from a data file: CR and LF become blanks so it cannot start a new line.
     void WriteField(std::string_view text);
     void WriteInt(int64_t value, int width = 0)

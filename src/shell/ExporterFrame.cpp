@@ -114,7 +114,7 @@ bool CExporterFrame::MayWrite(const ExportRun& run)
         m_app.LogMessage(SameFileRefusalText(out), true, true);
         return false;
     }
-    if (m_app.m_bBatchRunning == 0 && PathExists(out))
+    if ((m_app.m_bBatchRunning == 0 || run.bAskInBatch) && PathExists(out))
         return m_app.GetUi().AskYesNo("The File " + out + " already exists.\nDo you want to overwrite it?");
     return true;
 }

@@ -62,10 +62,11 @@ struct ExportRun {
     int64_t nFirstFrame = 0;  // for the log line
     int64_t nLastFrame = 0;
     uint32_t nMaxProgress = 0xFFFF;  // range of the progress bar: 16 bits, the EMG report 32
+    bool bAskInBatch = false;        // the overwrite question comes during a batch run too
 };
 
 // The steps every exporter runs around its content: refusal of the data file as output,
-// overwrite prompt (not in a batch run), opening, open-failure report, busy cursor,
+// overwrite prompt (not in a batch run unless the run asks for it), opening, open-failure report, busy cursor,
 // progress, report of a write error or of a writer that failed, size and log line. A
 // file output is written aside and takes its name only once complete, so a failed
 // export leaves the old file. Returns the size written, or 0 when nothing (complete)

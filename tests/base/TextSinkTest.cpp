@@ -38,6 +38,16 @@ TEST(TextSink, LineEndsBecomeCrLfAndEveryByteIsCounted)
     EXPECT_FALSE(sink.Failed());
 }
 
+TEST(TextSink, BinaryBytesPassUntranslated)
+{
+    CStringTextSink sink;
+    sink.Write('\n');
+    const std::string bytes("\n\r\0\xff\n", 5);
+    sink.WriteBinary(bytes.data(), bytes.size());
+    EXPECT_EQ(sink.Text(), "\r\n" + bytes);
+    EXPECT_EQ(sink.BytesWritten(), 7u);
+}
+
 TEST(TextSink, FileGetsTheSameBytesPastTheBufferSize)
 {
     CTempDir dir;

@@ -69,6 +69,7 @@ struct FrameFixture {
     CTempDir dir;
     std::string source = dir.File("walk.c3d");
     std::string output = dir.File("walk.dst");
+    bool askInBatch = false;
 
     FrameFixture()
     {
@@ -76,7 +77,7 @@ struct FrameFixture {
         app.m_strLogFile = dir.File("Tavix2.log");
         std::ofstream(source) << "data";
     }
-    ExportRun Run() const { return {source, output, 10, 12}; }
+    ExportRun Run() const { return {source, output, 10, 12, 0xFFFF, askInBatch}; }
     std::string Log() const { return ReadFile(app.m_strLogFile); }
 };
 
@@ -121,6 +122,13 @@ const FrameCase kFrameCases[] = {
          f.app.m_bBatchRunning = 1;
      },
      true, {}, true, "*"},
+    {"BatchRunAsksWhenTheExportWantsIt",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.output) << kOldText;
+         f.app.m_bBatchRunning = 1;
+         f.askInBatch = true;
+     },
+     false, {kPrompt}, true, kOldText},
     {"MissingDirectoryIsReportedAsAnInvalidPath",
      [](FrameFixture& f, CExporterFrame&) { f.output = f.dir.File("no/such/walk.dst"); },
      false, {"warning: {out} contains an invalid path."}, false, ""},
