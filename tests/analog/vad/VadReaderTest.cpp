@@ -175,6 +175,23 @@ TEST(VadReader, RefusesHugeAnnouncementsUnderAnAddressSpaceLimit)
 }
 #endif
 
+TEST(VadReader, EveryPrefixOfAFileIsRefusedWithAMessageOrRead)
+{
+    CVadFixture fixture;
+    fixture.channels = 3;
+    fixture.frames = 4;
+    const std::vector<uint8_t> whole = fixture.Build();
+    for (std::size_t size = 0; size <= whole.size(); ++size) {
+        CVadFixture cut = fixture;
+        cut.cutBytes = whole.size() - size;
+        CVadReadHarness h;
+        const bool ok = h.Read(cut);
+        EXPECT_EQ(ok, size == whole.size()) << size;
+        EXPECT_EQ(h.Ui().calls.size(), ok ? 0u : 1u) << size;
+        EXPECT_EQ(h.Reader().m_data.empty(), !ok) << size;
+    }
+}
+
 TEST(VadReader, ReportsFilesThatDoNotOpen)
 {
     CVadReadHarness h;
