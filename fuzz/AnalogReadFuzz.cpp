@@ -6,6 +6,9 @@
 #include "analog/codas/Cod.h"
 #include "analog/mac/Mac.h"
 #include "analog/vad/Vad.h"
+#include "analog/codas/Cod.h"
+#include "analog/mac/Mac.h"
+#include "analog/vad/Vad.h"
 #include "base/LogPort.h"
 
 #include <cstddef>
@@ -32,7 +35,10 @@ using ReaderFactory = std::function<std::unique_ptr<CAnalogReader>(CLogPort&)>;
 const std::vector<ReaderFactory>& Readers()
 {
     static const std::vector<ReaderFactory> readers = {
-        [](CLogPort& log) { return std::make_unique<CAdc>(log); },
+        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CAdc>(log); },
+        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CCod>(log); },
+        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CMac>(log); },
+        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CVad>(log); },
         [](CLogPort& log) { return std::make_unique<CMac>(log); },
         [](CLogPort& log) { return std::make_unique<CCod>(log); },
         [](CLogPort& log) { return std::make_unique<CVad>(log); },

@@ -4,8 +4,6 @@
 #include "c3d/C3dExportSource.h"
 #include "c3d/DstVdoWriter.h"
 #include "export/DataLabels.h"
-#include "export/DstFullWriter.h"
-#include "export/TextWriter.h"
 #include "shell/Tavix2App.h"
 
 namespace {
@@ -57,9 +55,7 @@ SampleColumn CC3dDoc::AnalogColumn(int channel, bool scaled, int decimals) const
 
 uint64_t CC3dDoc::ExportDstFull(const std::string& outputPath)
 {
-    const CC3dExportSource source(*this);
-    CDstFullWriter writer(source, GetApp().m_dstExport, GetApp().m_strDstHeader);
-    return RunExport(outputPath, writer);
+    return RunDstFull(CC3dExportSource(*this), outputPath);
 }
 
 uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
@@ -87,10 +83,5 @@ uint64_t CC3dDoc::ExportDstExp(const std::string& outputPath)
 
 uint64_t CC3dDoc::ExportText(const std::string& outputPath)
 {
-    CTavix2App& app = GetApp();
-    const std::size_t index = app.m_textExport.m_nDelimiter;
-    const std::string delimiter = index < app.m_arrDelimiters.size() ? app.m_arrDelimiters[index] : "\t";
-    const CC3dExportSource source(*this);
-    CTextWriter writer(source, app.m_textExport, delimiter, app);
-    return RunExport(outputPath, writer);
+    return RunText(CC3dExportSource(*this), outputPath);
 }

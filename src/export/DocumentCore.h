@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class CExportSource;
 class CTavix2App;
 
 // The range the Frames dialog offers and its two labels.
@@ -119,6 +120,9 @@ protected:
 
     // The progress bar's range is 16 bits wide but for the EMG report.
     uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF);
+    // The full DST flavour and the text export of what the source gives.
+    uint64_t RunDstFull(const CExportSource& source, const std::string& outputPath);
+    uint64_t RunText(const CExportSource& source, const std::string& outputPath);
     void SetStatus(const std::string& text);
 
 private:

@@ -3,6 +3,8 @@
 #include "base/CommaList.h"
 #include "base/NumberFormat.h"
 #include "base/PathFunctions.h"
+#include "export/DstFullWriter.h"
+#include "export/TextWriter.h"
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
 
@@ -49,6 +51,20 @@ uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& 
     run.nLastFrame = m_nLastFrame;
     run.nMaxProgress = maxProgress;
     return frame.Run(run, writer);
+}
+
+uint64_t CDocumentCore::RunDstFull(const CExportSource& source, const std::string& outputPath)
+{
+    CDstFullWriter writer(source, m_app.m_dstExport, m_app.m_strDstHeader);
+    return RunExport(outputPath, writer);
+}
+
+uint64_t CDocumentCore::RunText(const CExportSource& source, const std::string& outputPath)
+{
+    const std::size_t index = m_app.m_textExport.m_nDelimiter;
+    const std::string delimiter = index < m_app.m_arrDelimiters.size() ? m_app.m_arrDelimiters[index] : "\t";
+    CTextWriter writer(source, m_app.m_textExport, delimiter, m_app);
+    return RunExport(outputPath, writer);
 }
 
 std::string CDocumentCore::SavePath() const

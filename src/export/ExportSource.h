@@ -49,6 +49,9 @@ public:
     // Channel samples per frame, and per second for the text export's time column.
     virtual uint64_t SamplesPerFrame() const = 0;
     virtual double ChannelRate() const = 0;
+    // Added to a frame index for its time: 1 where frames are numbered from 1 and frame f
+    // is shown at f / rate.
+    virtual uint64_t TimeOrigin() const { return 0; }
     // True when the samples are stored as integers (unscaled ones get no decimals).
     virtual bool IntegerSamples() const = 0;
     virtual SampleColumn ChannelColumn(std::size_t channel, bool scaled, int decimals) const = 0;

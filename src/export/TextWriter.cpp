@@ -91,7 +91,7 @@ TextFirstColumn CTextWriter::FirstColumn(uint64_t firstIndex, double rate) const
     TextFirstColumn first;
     first.m_bCount = m_settings.m_bSamplesByFrame != 0;
     first.m_nCountStart = m_settings.m_bStartAtZero ? 1 : static_cast<int64_t>(firstIndex) + 1;
-    first.m_nTimeStart = m_settings.m_bStartAtZero ? 0 : static_cast<int64_t>(firstIndex);
+    first.m_nTimeStart = m_settings.m_bStartAtZero ? 0 : static_cast<int64_t>(firstIndex + m_source.TimeOrigin());
     first.m_dRate = rate;
     return first;
 }

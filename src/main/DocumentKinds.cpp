@@ -1,5 +1,6 @@
 #include "main/DocumentKinds.h"
 
+#include "analog/adc/AdcFormat.h"
 #include "c3d/C3dDoc.h"
 #include "shell/DocumentKinds.h"
 
@@ -17,6 +18,7 @@ const CDocumentKinds& DocumentKinds()
 {
     static const CDocumentKinds kinds{
         {DocKind::C3d, &OpenDocument<CC3dDoc>, WX_TEMPLATE(kC3dWxTemplate)},
+        {DocKind::Adc, &OpenDocument<CAdcDoc>, WX_TEMPLATE(kCoreWxTemplate<CAdcDoc>)},
     };
     return kinds;
 }

@@ -2,6 +2,7 @@
 #include "c3d/C3dDoc.h"
 #include "shell/Tavix2App.h"
 #include "support/C3dFixture.h"
+#include "support/ExportFiles.h"
 #include "support/Golden.h"
 #include "support/ScriptedUi.h"
 #include "support/TempConfig.h"
@@ -15,39 +16,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The text between two lines starting with the given heads, or from the first to the
-// end when last is empty.
-inline std::string Section(const std::string& text, const std::string& first, const std::string& last = "")
-{
-    const std::size_t begin = text.find(first);
-    if (begin == std::string::npos)
-        return {};
-    const std::size_t end = last.empty() ? std::string::npos : text.find(last, begin + first.size());
-    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-}
-
-inline std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 // An application with the settings of a fresh store (read through the real settings
 // code from an empty configuration directory), a scripted Ui and a log file, and a
@@ -153,11 +121,8 @@ inline CC3dFixture CountingTrial(uint16_t firstFrame = 1, uint32_t frames = 20, 
     return f;
 }
 
-// Compares an export with its golden file byte for byte, the source path written as
-// @SOURCE@ (see support/Golden.h for TAVIX2_UPDATE_GOLDEN).
-inline void ExpectGolden(std::string text, const std::string& sourcePath, const std::string& goldenName)
+// Compares an export with its golden file in tests/c3d/golden.
+inline void ExpectGolden(const std::string& text, const std::string& sourcePath, const std::string& goldenName)
 {
-    for (std::size_t at; (at = text.find(sourcePath)) != std::string::npos;)
-        text.replace(at, sourcePath.size(), "@SOURCE@");
-    ExpectGoldenBytes(text, SourceDir() + "/tests/c3d/golden/" + goldenName);
+    ExpectGoldenExport(text, sourcePath, SourceDir() + "/tests/c3d/golden/" + goldenName);
 }

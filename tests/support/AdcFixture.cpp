@@ -30,7 +30,7 @@ std::vector<uint8_t> CAdcFixture::Build() const
         PutWord(out, nVariant);
         PutWord(out, 0);
         for (int c = 0; c < nChannels; ++c)
-            PutWord(out, Sample(r, c));
+            PutWord(out, fnSample ? fnSample(r, c) : Sample(r, c));
         out.insert(out.end(), nPadding, 0);
         if (r == nFillerAfter)
             out.insert(out.end(), nFillerBytes, nFillerValue);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct CAdcFixture {
     uint32_t nCutLast = 0;         // bytes cut from the end of the file
     int64_t nWord0ChangedAt = -1;  // record (from 0) whose word 0 is changed; -1 none
     int16_t nChangedWord0 = 0x7ABC;
+    // The samples to write instead of Sample's.
+    std::function<int16_t(uint32_t record, int channel)> fnSample = nullptr;
 
     // The sample of channel c in record r.
     static int16_t Sample(uint32_t record, int channel);

@@ -29,3 +29,10 @@ void ExpectGoldenBytes(const std::string& bytes, const std::string& path)
     ASSERT_TRUE(std::filesystem::exists(path)) << "missing golden file " << path;
     EXPECT_EQ(bytes, ReadFileBytes(path)) << "the bytes differ from the golden file " << path;
 }
+
+void ExpectGoldenExport(std::string text, const std::string& sourcePath, const std::string& path)
+{
+    for (std::size_t at; (at = text.find(sourcePath)) != std::string::npos;)
+        text.replace(at, sourcePath.size(), "@SOURCE@");
+    ExpectGoldenBytes(text, path);
+}

@@ -12,3 +12,7 @@ void ReportGoldenRewritten(const std::string& path);
 // Compares bytes with the golden file (a failure when they differ or it is missing), or
 // under TAVIX2_UPDATE_GOLDEN=1 rewrites it and fails.
 void ExpectGoldenBytes(const std::string& bytes, const std::string& path);
+
+// Compares an export with its golden file byte for byte, the source path written as
+// @SOURCE@.
+void ExpectGoldenExport(std::string text, const std::string& sourcePath, const std::string& path);

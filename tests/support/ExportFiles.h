@@ -1,0 +1,38 @@
+#pragma once
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The text between two lines starting with the given heads, or from the first to the
+// end when last is empty.
+inline std::string Section(const std::string& text, const std::string& first, const std::string& last = "")
+{
+    const std::size_t begin = text.find(first);
+    if (begin == std::string::npos)
+        return {};
+    const std::size_t end = last.empty() ? std::string::npos : text.find(last, begin + first.size());
+    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
