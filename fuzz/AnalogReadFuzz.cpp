@@ -6,9 +6,6 @@
 #include "analog/codas/Cod.h"
 #include "analog/mac/Mac.h"
 #include "analog/vad/Vad.h"
-#include "analog/codas/Cod.h"
-#include "analog/mac/Mac.h"
-#include "analog/vad/Vad.h"
 #include "base/LogPort.h"
 
 #include <cstddef>
@@ -36,13 +33,10 @@ const std::vector<ReaderFactory>& Readers()
 {
     static const std::vector<ReaderFactory> readers = {
         [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CAdc>(log); },
+        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CBts>(log); },
         [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CCod>(log); },
         [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CMac>(log); },
         [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CVad>(log); },
-        [](CLogPort& log) { return std::make_unique<CMac>(log); },
-        [](CLogPort& log) { return std::make_unique<CCod>(log); },
-        [](CLogPort& log) { return std::make_unique<CVad>(log); },
-        [](CLogPort& log) { return std::make_unique<CBts>(log); },
     };
     return readers;
 }
