@@ -66,6 +66,13 @@ uint64_t CAnalogDoc::ExportDstFull(const std::string& outputPath)
     return RunDstFull(CAnalogExportSource(*this), outputPath);
 }
 
+uint64_t CAnalogDoc::ExportDstExp(const std::string& outputPath)
+{
+    if (!m_analogFormat.m_pExpReport)
+        return CDocumentCore::ExportDstExp(outputPath);
+    return RunExpReport(outputPath, m_analogFormat.m_pExpReport(*this));
+}
+
 uint64_t CAnalogDoc::ExportText(const std::string& outputPath)
 {
     return RunText(CAnalogExportSource(*this), outputPath);

@@ -1,12 +1,15 @@
 #pragma once
 #include "analog/AnalogReader.h"
 #include "export/DocumentCore.h"
+#include "export/ExpReportWriter.h"
 #include "export/SampleColumn.h"
 #include "shell/Tavix2App.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class CAnalogDoc;
 
 // What an analog format adds to the document descriptor. Everything else, the
 // document core and the analog document do alike for all five formats.
@@ -18,6 +21,8 @@ struct CAnalogDescriptor {
     void (*m_pAfterDefaults)(CAnalogReader& reader, const CTavix2App& app) = nullptr;
     // Samples are never scaled; the scale setting chooses only their decimals (BTS).
     bool m_bDecimalsOnly = false;
+    // The EMG report's input, for a format whose descriptor names the report.
+    ExpReport (*m_pExpReport)(const CAnalogDoc& doc) = nullptr;
 };
 
 // The document of one opened analog file: the document core over one analog reader,
@@ -28,6 +33,7 @@ public:
     CAnalogDoc(CTavix2App& app, const CAnalogDescriptor& format, std::unique_ptr<CAnalogReader> reader);
 
     uint64_t ExportDstFull(const std::string& outputPath) override;
+    uint64_t ExportDstExp(const std::string& outputPath) override;
     uint64_t ExportText(const std::string& outputPath) override;
     void OnDefaultsAccepted() override;
 

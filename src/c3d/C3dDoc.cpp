@@ -73,12 +73,7 @@ uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
 // The over-range warning follows a completed report only.
 uint64_t CC3dDoc::ExportDstExp(const std::string& outputPath)
 {
-    const CC3dExportSource source(*this);
-    CExpReportWriter writer(BuildC3dExpReport(source, GetApp()));
-    const uint64_t size = RunExport(outputPath, writer, 0xFFFFFFFFu);
-    if (size != 0)
-        ShowOverRangeWarning(GetApp().GetUi(), writer.OverRangeChannels());
-    return size;
+    return RunExpReport(outputPath, BuildC3dExpReport(CC3dExportSource(*this), GetApp()));
 }
 
 uint64_t CC3dDoc::ExportText(const std::string& outputPath)

@@ -1,4 +1,5 @@
 #pragma once
+#include "export/ExpReportWriter.h"
 #include "export/FormatDescriptor.h"
 #include "export/Group.h"
 #include "export/HeaderItem.h"
@@ -120,6 +121,8 @@ protected:
 
     // The progress bar's range is 16 bits wide but for the EMG report.
     uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF);
+    // The EMG report, then the warning about values over 1000 uV when it completed.
+    uint64_t RunExpReport(const std::string& outputPath, ExpReport report);
     // The full DST flavour and the text export of what the source gives.
     uint64_t RunDstFull(const CExportSource& source, const std::string& outputPath);
     uint64_t RunText(const CExportSource& source, const std::string& outputPath);

@@ -9,6 +9,7 @@
 #include "shell/Tavix2App.h"
 
 #include <algorithm>
+#include <utility>
 
 uint64_t CDocumentCore::ExportDst(const std::string& outputPath)
 {
@@ -37,6 +38,15 @@ uint64_t CDocumentCore::RefuseFlavour(const std::string& outputPath, std::string
                          " DST flavour cannot be written by this version",
                      true, true);
     return 0;
+}
+
+uint64_t CDocumentCore::RunExpReport(const std::string& outputPath, ExpReport report)
+{
+    CExpReportWriter writer(std::move(report));
+    const uint64_t size = RunExport(outputPath, writer, 0xFFFFFFFFu);
+    if (size != 0)
+        ShowOverRangeWarning(m_app.GetUi(), writer.OverRangeChannels());
+    return size;
 }
 
 uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress)

@@ -1,6 +1,7 @@
 #include "main/DocumentKinds.h"
 
 #include "analog/adc/AdcFormat.h"
+#include "analog/mac/MacFormat.h"
 #include "c3d/C3dDoc.h"
 #include "shell/DocumentKinds.h"
 
@@ -19,6 +20,7 @@ const CDocumentKinds& DocumentKinds()
     static const CDocumentKinds kinds{
         {DocKind::C3d, &OpenDocument<CC3dDoc>, WX_TEMPLATE(kC3dWxTemplate)},
         {DocKind::Adc, &OpenDocument<CAdcDoc>, WX_TEMPLATE(kCoreWxTemplate<CAdcDoc>)},
+        {DocKind::Mac, &OpenDocument<CMacDoc>, WX_TEMPLATE(kCoreWxTemplate<CMacDoc>)},
     };
     return kinds;
 }
