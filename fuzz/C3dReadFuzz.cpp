@@ -68,7 +68,7 @@ void AskAccessors(const CC3d& r)
     const uint32_t frames = r.GetFrameCount();
     for (int p = 0; p < static_cast<int>(r.m_points.size()) && p < 4; ++p) {
         r.GetCameraMask(p, 0, mask);
-        r.GetResidual(p, static_cast<int>(frames) - 1);
+        r.GetCameraMask(p, static_cast<int>(frames) - 1, mask);
     }
     for (int c = 0; c < static_cast<int>(r.m_analog.size()) && c < 8; ++c) {
         r.GetAnalogScale(c);

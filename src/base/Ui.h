@@ -45,16 +45,3 @@ public:
 private:
     Ui& m_ui;
 };
-
-// Progress bar for the lifetime of the scope.
-class CProgressScope {
-public:
-    CProgressScope(Ui& ui, uint32_t steps) : m_ui(ui) { m_ui.BeginProgress(steps); }
-    ~CProgressScope() { m_ui.EndProgress(); }
-    void Step() { m_ui.StepProgress(); }
-    CProgressScope(const CProgressScope&) = delete;
-    CProgressScope& operator=(const CProgressScope&) = delete;
-
-private:
-    Ui& m_ui;
-};

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr size_t kBlockSize = 512;
 // More than the largest record: name, dimensions, 32767 bytes of values, description.
 constexpr uint64_t kLastRecordRoom = 64 * 1024;
 
@@ -23,10 +22,6 @@ const char kTrialRefusal[] =
 }  // namespace
 
 CC3d::CC3d(CLogPort& log) : CParamTable(2048.0f), m_log(log) {}
-
-float CC3d::ConvertDecFloat(const uint8_t* bytes) { return DecodeDecReal(bytes); }
-float CC3d::ConvertMipsFloat(const uint8_t* bytes) { return DecodeMipsReal(bytes); }
-uint16_t CC3d::SwapWord(uint16_t word) { return SwapWordBytes(word); }
 
 uint32_t CC3d::GetFrameCount() const
 {

@@ -35,9 +35,8 @@ public:
     // Frames in the file: last - first + 1 in 32 bits, 0 when last < first.
     uint32_t GetFrameCount() const;
 
-    // Point and frame (file frame from 0) must lie within the file; outside, the
-    // point reads as invalid.
-    float GetResidual(int point, int frame) const;
+    // Residual of a point in a frame (file frame from 0) and its camera mask ("0" or "1"
+    // for cameras 1 to 7); outside the file the point reads as invalid: -1 and all "0".
     float GetCameraMask(int point, int frame, std::string& mask) const;
 
     float GetAnalogZeroOffset(int channel) const;
@@ -98,9 +97,8 @@ public:
     CLowForceMask MaskLowForce(int plate) const;
     CLowForceMask MaskLowForceType3(int plate) const;
 
-    static float ConvertDecFloat(const uint8_t* bytes);
-    static float ConvertMipsFloat(const uint8_t* bytes);
-    static uint16_t SwapWord(uint16_t word);
+    // Header, parameter section and data section start on 512-byte blocks.
+    static constexpr size_t kBlockSize = 512;
 
     std::string m_strFilePath;   // set by the document before reading
     int m_bLoaded = 0;

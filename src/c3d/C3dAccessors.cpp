@@ -19,14 +19,6 @@ int16_t CC3d::GetW(int point, int frame) const
     return static_cast<int16_t>(safemath::TruncToWord(samples.Reals()[index]));
 }
 
-float CC3d::GetResidual(int point, int frame) const
-{
-    const int16_t w = GetW(point, frame);
-    if (w < 0)
-        return -1.0f;
-    return static_cast<float>(w & 0xFF) * std::fabs(m_fResidualScale);
-}
-
 float CC3d::GetCameraMask(int point, int frame, std::string& mask) const
 {
     const int16_t w = GetW(point, frame);

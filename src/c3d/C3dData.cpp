@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint64_t kBlockSize = 512;
 constexpr uint64_t kMaxSampleBytes = uint64_t{2} << 30;
 // A truncated file may lack at most its own size (plus this) of claimed frames.
 constexpr uint64_t kMissingSlack = uint64_t{16} << 20;

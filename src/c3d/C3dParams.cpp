@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t kBlockSize = 512;
 // Element counts and value sizes are 16-bit signed numbers in the record model.
 constexpr uint64_t kMaxParamUnits = 32767;
 

@@ -95,22 +95,6 @@ bool CDocumentCore::IsSelected(const std::string& mask, std::size_t index)
     return index >= mask.size() || mask[index] != '0';
 }
 
-uint32_t CDocumentCore::CountDstSteps() const
-{
-    uint32_t steps = m_bHeaderSel ? 1 : 0;
-    const auto count = [](const std::string& mask, std::size_t records) {
-        uint32_t n = 0;
-        for (std::size_t i = 0; i < records; ++i)
-            n += IsSelected(mask, i) ? 1 : 0;
-        return n;
-    };
-    steps += count(m_strGroupSel, Groups().size());
-    steps += count(m_strParamSel, Params().size());
-    steps += count(m_strAnalogSel, ChannelCount());
-    steps += count(m_strPointSel, PointCount());
-    return steps;
-}
-
 uint64_t CDocumentCore::FileFrameCount() const
 {
     return FileLastFrame() < FileFirstFrame() ? 0 : uint64_t{FileLastFrame()} - FileFirstFrame() + 1;

@@ -52,7 +52,6 @@ public:
     // The DST flavour the settings ask for, where the format has it; else the full one.
     uint64_t ExportDst(const std::string& outputPath) override;
     bool CanExportC3d() const override { return m_format.m_bC3dExport; }
-    uint32_t CountDstSteps() const;
     // The DST flavours: full; VDO and EMG report where the descriptor names them (a
     // document that names one it does not write refuses it).
     virtual uint64_t ExportDstFull(const std::string& outputPath) = 0;
@@ -75,7 +74,6 @@ public:
     uint32_t GetFirstFrame() const override { return m_nFirstFrame; }
     uint32_t GetLastFrame() const override { return m_nLastFrame; }
     void SetExportRange(uint32_t first, uint32_t last) override;
-    int RangeBits() const override { return m_format.m_nRangeBits; }
 
     // The export range as indices of the file's frames, clamped to the file.
     uint64_t ExportFrameBegin() const;

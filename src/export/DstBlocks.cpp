@@ -92,12 +92,7 @@ void WriteDstHeaderItem(CTextSink& sink, const HeaderItem& item)
 {
     WriteDstBareLabel(sink, item.m_strLabel, static_cast<std::size_t>(std::max(item.m_nLabelWidth, 0)));
     sink.Write(' ');
-    if (item.m_nPrecision < 0)
-        sink.WriteInt(item.m_nValue);
-    else
-        sink.WriteFixed(item.m_dValue, item.m_nPrecision);
-    sink.Write(item.m_strSuffix);
-    sink.Write('\n');
+    WriteHeaderValue(sink, item);
 }
 
 void WriteDstEvent(CTextSink& sink, const EventFields& event)

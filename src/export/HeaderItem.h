@@ -13,3 +13,8 @@ struct HeaderItem {
     std::string_view m_strSuffix{};
     int m_nLabelWidth = 27;
 };
+
+class CTextSink;
+
+// The value as the item's format gives it, its suffix and the line end.
+void WriteHeaderValue(CTextSink& sink, const HeaderItem& item);

@@ -33,7 +33,6 @@ public:
     float GetAnalogScale(int channel) const;
     // ANALOG:OFFSET of a channel (from 0), else the default offset.
     float GetAnalogOffset(int channel) const;
-    float GetDefaultOffset() const { return m_fDefaultOffset; }
 
     std::vector<CGroup> m_groups;
     int m_nGroups = 0;

@@ -77,12 +77,7 @@ void WriteTextHeaderLabel(CTextSink& sink, std::string_view label, std::string_v
 void WriteTextHeaderItem(CTextSink& sink, std::string_view delimiter, const HeaderItem& item)
 {
     WriteTextHeaderLabel(sink, item.m_strLabel, delimiter);
-    if (item.m_nPrecision < 0)
-        sink.WriteInt(item.m_nValue);
-    else
-        sink.WriteFixed(item.m_dValue, item.m_nPrecision);
-    sink.Write(item.m_strSuffix);
-    sink.Write('\n');
+    WriteHeaderValue(sink, item);
 }
 
 void ReportParamLengths(CLogPort& log, std::string_view sourcePath, std::string_view tag,

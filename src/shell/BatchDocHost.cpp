@@ -1,24 +1,14 @@
 #include "shell/BatchDocHost.h"
 
+#include "base/FileQueries.h"
 #include "shell/ConversionRunner.h"
 
 #include <algorithm>
-#include <filesystem>
-
-namespace {
-
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    return a == b || std::filesystem::equivalent(a, b, ec);
-}
-
-}  // namespace
 
 CConvertibleDoc* CKindsDocHost::OpenDocument(const std::string& path)
 {
     for (const OpenDoc& open : m_docs) {
-        if (SameFile(open.m_strPath, path))
+        if (open.m_strPath == path || IsSameFile(open.m_strPath, path))
             return open.m_doc.get();
     }
     std::unique_ptr<CConvertibleDoc> doc = OpenConvertibleDoc(m_app, m_kinds, path);

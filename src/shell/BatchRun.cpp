@@ -1,5 +1,6 @@
 #include "shell/BatchRun.h"
 
+#include "base/FileQueries.h"
 #include "base/Ui.h"
 #include "shell/BatchDocHost.h"
 #include "shell/BatchList.h"
@@ -9,7 +10,6 @@
 #include "shell/ExporterFrame.h"
 #include "shell/Tavix2App.h"
 
-#include <filesystem>
 
 namespace {
 
@@ -44,12 +44,6 @@ private:
 
 enum class RowEnd { Next, StopRun };
 
-bool OutputExists(const std::string& output)
-{
-    std::error_code ec;
-    return std::filesystem::exists(output, ec);
-}
-
 class CBatchRun {
 public:
     CBatchRun(CTavix2App& app, CBatchDocHost& host, const CBatchList& list,
@@ -81,7 +75,7 @@ private:
         CConvertibleDoc* doc = m_host.OpenDocument(paths.m_strInput);
         if (!doc)
             return RowEnd::Next;
-        if (OutputExists(paths.m_strOutput) && !m_bYesToAll) {
+        if (PathExists(paths.m_strOutput) && !m_bYesToAll) {
             const Overwrite answer = AskOverwrite(paths.m_strOutput);
             if (answer != Overwrite::Export)
                 return answer == Overwrite::SkipRow ? RowEnd::Next : RowEnd::StopRun;

@@ -19,12 +19,10 @@ public:
     virtual bool CanExportC3d() const { return false; }
     virtual uint64_t ExportC3d(const std::string& /*outputPath*/) { return 0; }
 
-    // Export range, inclusive; the batch run narrows it. RangeBits is the width of the
-    // document's range members (16 or 32).
+    // Export range, inclusive; the batch run narrows it.
     virtual uint32_t GetFirstFrame() const = 0;
     virtual uint32_t GetLastFrame() const = 0;
     virtual void SetExportRange(uint32_t first, uint32_t last) = 0;
-    virtual int RangeBits() const = 0;
 
     // Defaults: the open file's group names join its format's selection defaults before
     // the options sheet opens; the second hook runs after the sheet's OK.

@@ -1,6 +1,7 @@
 #include "shell/ExporterFrame.h"
 
 #include "base/FileErrorText.h"
+#include "base/FileQueries.h"
 #include "base/NumberFormat.h"
 #include "base/TextSink.h"
 #include "base/Ui.h"
@@ -12,17 +13,10 @@
 #include <exception>
 #include <limits>
 #include <new>
-#include <sys/stat.h>
 
 namespace {
 
 using Wide = unsigned __int128;
-
-bool PathExists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 std::unique_ptr<CTextSink> OpenOutputFile(const std::string& path, int& error)
 {
@@ -164,15 +158,6 @@ bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExpor
 void CExporterFrame::ReportFailure(const std::string& outputPath, const std::string& cause)
 {
     m_app.LogMessage("ERROR in " + outputPath + " : " + cause, true, true);
-}
-
-bool IsSameFile(const std::string& a, const std::string& b)
-{
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::string SameFileRefusalText(const std::string& outputPath)

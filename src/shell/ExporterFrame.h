@@ -94,8 +94,6 @@ private:
     SinkOpener m_opener;
 };
 
-// True when both paths name one existing file (same device and inode).
-bool IsSameFile(const std::string& a, const std::string& b);
 // The refusal shown and logged when an export would overwrite its own data file.
 std::string SameFileRefusalText(const std::string& outputPath);
 // The document error report of an output that did not open: the cause's own text for the

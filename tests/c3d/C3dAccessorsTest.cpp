@@ -78,10 +78,9 @@ TEST(C3dAccessors, FourthPointValueGivesResidualAndCameraMask)
         CC3dReadHarness h;
         ASSERT_TRUE(h.Read(f));
         std::string mask = "junk";
-        EXPECT_FLOAT_EQ(h.C3d().GetResidual(0, 1), c.residual) << c.w;
         EXPECT_FLOAT_EQ(h.C3d().GetCameraMask(0, 1, mask), c.residual) << c.w;
         EXPECT_EQ(mask, c.mask) << c.w;
-        EXPECT_EQ(h.C3d().GetResidual(1, 0), -1.0f);  // no such point
+        EXPECT_EQ(h.C3d().GetCameraMask(1, 0, mask), -1.0f);  // no such point
         EXPECT_EQ(h.C3d().GetCameraMask(0, 2, mask), -1.0f);  // no such frame
         EXPECT_EQ(mask, "0000000");
     }

@@ -25,7 +25,7 @@ TEST(C3dDocTest, OpenSetsSelectionRangeStatusAndLog)
     EXPECT_EQ(doc->m_bHeaderSel, 1);
     EXPECT_EQ(doc->GetFirstFrame(), 1u);
     EXPECT_EQ(doc->GetLastFrame(), 3u);
-    EXPECT_EQ(doc->RangeBits(), 16);
+    EXPECT_EQ(doc->Format().m_nRangeBits, 16);
     EXPECT_EQ(h.m_ui.busyDepth, 0);
 }
 

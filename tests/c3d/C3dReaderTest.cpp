@@ -1,5 +1,7 @@
 #include "C3dReadHarness.h"
 
+#include "base/ByteReader.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -93,12 +95,12 @@ TEST(C3dReader, DecRealsAreVaxFloats)
     const uint8_t one[4] = {0x80, 0x40, 0x00, 0x00};
     const uint8_t zero[4] = {0, 0, 0, 0};
     const uint8_t wrap[4] = {0x12, 0x00, 0x34, 0x56};  // second byte 0 wraps to 0xFF
-    EXPECT_EQ(CC3d::ConvertDecFloat(one), 1.0f);
-    EXPECT_EQ(CC3d::ConvertDecFloat(zero), 0.0f);
-    EXPECT_EQ(std::bit_cast<uint32_t>(CC3d::ConvertDecFloat(wrap)), 0xFF125634u);
+    EXPECT_EQ(DecodeDecReal(one), 1.0f);
+    EXPECT_EQ(DecodeDecReal(zero), 0.0f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(DecodeDecReal(wrap)), 0xFF125634u);
     const uint8_t big[4] = {0x3F, 0x80, 0x00, 0x00};
-    EXPECT_EQ(CC3d::ConvertMipsFloat(big), 1.0f);
-    EXPECT_EQ(CC3d::SwapWord(0x1234), 0x3412);
+    EXPECT_EQ(DecodeMipsReal(big), 1.0f);
+    EXPECT_EQ(SwapWordBytes(0x1234), 0x3412);
 }
 
 TEST(C3dReader, HeaderRefusals)

@@ -177,11 +177,12 @@ TEST(RealSamples, ScaledIntegerPointsMatchTheRealOnesWithinOneStep)
     const double step = std::fabs(a.m_fScale);
     EXPECT_FLOAT_EQ(a.m_fScale, -b.m_fScale);
     size_t compared = 0;
+    std::string mask;
     for (size_t p = 0; p < a.m_points.size(); ++p) {
         for (uint32_t f = 0; f < a.GetFrameCount(); ++f) {
-            if (a.GetResidual(static_cast<int>(p), static_cast<int>(f)) < 0)
+            if (a.GetCameraMask(static_cast<int>(p), static_cast<int>(f), mask) < 0)
                 continue;
-            EXPECT_EQ(b.GetResidual(static_cast<int>(p), static_cast<int>(f)) < 0, false);
+            EXPECT_EQ(b.GetCameraMask(static_cast<int>(p), static_cast<int>(f), mask) < 0, false);
             for (int k = 0; k < 3; ++k) {
                 const double scaled = a.m_points[p].m_pSamples.At(4 * f + k) * step;
                 ASSERT_NEAR(scaled, b.m_points[p].m_pSamples.At(4 * f + k), step) << p << " " << f;
@@ -219,7 +220,6 @@ TEST(RealSamples, ResidualAndCameraMaskOfTheFourthPointValue)
         std::string mask;
         EXPECT_FLOAT_EQ(h.C3d().GetCameraMask(c.point, c.frame, mask), c.residual) << c.file;
         EXPECT_EQ(mask, c.mask) << c.file << " " << c.frame;
-        EXPECT_FLOAT_EQ(h.C3d().GetResidual(c.point, c.frame), c.residual) << c.file;
     }
 }
 

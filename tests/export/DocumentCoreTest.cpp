@@ -78,8 +78,7 @@ TEST_F(DocumentCoreTest, OpenTakesTheFormatsSelectionBlockAndTheWholeFile)
     EXPECT_EQ(m_doc.m_nParamState, 2);
     EXPECT_EQ(m_doc.GetFirstFrame(), 1u);
     EXPECT_EQ(m_doc.GetLastFrame(), 100000u);
-    EXPECT_EQ(m_doc.RangeBits(), 32);
-    EXPECT_EQ(m_doc.CountDstSteps(), 0u + 1 + 1);
+    EXPECT_EQ(m_doc.Format().m_nRangeBits, 32);
     m_doc.OnCloseDocument();
     EXPECT_EQ(m_doc.m_calls, std::vector<std::string>{"empty"});
 }

@@ -92,6 +92,21 @@ std::string Lf(std::string text)
     return text;
 }
 
+// Scaled with two decimals, time column, delimited head row.
+TextExportSettings ScaledTimeTable(uint16_t width, bool meanStdDev)
+{
+    TextExportSettings settings;
+    settings.m_bAnalogScaled = 1;
+    settings.m_nPrecision = 2;
+    settings.m_nColumnWidth = width;
+    settings.m_bSamplesByFrame = 0;
+    settings.m_bStartAtZero = 0;
+    settings.m_bAnalogColNames = 1;
+    settings.m_bDelimitColNames = 1;
+    settings.m_bMeanStdDev = meanStdDev ? 1 : 0;
+    return settings;
+}
+
 template <class Writer>
 std::string Written(Writer& writer, uint64_t* steps = nullptr)
 {
@@ -129,17 +144,8 @@ TEST(ExportWriters, TextOfAFormatWithoutPointsEndsAfterItsChannelTable)
 {
     CTwoChannelSource source;
     source.m_nUnselected = 0;
-    TextExportSettings settings;
-    settings.m_bAnalogScaled = 1;
-    settings.m_nPrecision = 2;
-    settings.m_nColumnWidth = 8;
-    settings.m_bSamplesByFrame = 0;
-    settings.m_bStartAtZero = 0;
-    settings.m_bAnalogColNames = 1;
-    settings.m_bDelimitColNames = 1;
-    settings.m_bMeanStdDev = 0;
     CRecordingLog log;
-    CTextWriter writer(source, settings, ",", log);
+    CTextWriter writer(source, ScaledTimeTable(8, false), ",", log);
     uint64_t steps = 0;
     const std::string text = Written(writer, &steps);
     EXPECT_EQ(steps, writer.CountSteps());
@@ -160,16 +166,8 @@ TEST(ExportWriters, NamesAndValuesOfTheTextTableShareTheWidthForEveryColumnWidth
     const Case cases[] = {{12, 12}, {699, 699}, {700, 699}, {1000, 699}, {65535, 699}};
     for (const Case& c : cases) {
         const CTwoChannelSource source;
-        TextExportSettings settings;
-        settings.m_bAnalogScaled = 1;
-        settings.m_nPrecision = 2;
-        settings.m_nColumnWidth = c.setting;
-        settings.m_bSamplesByFrame = 0;
-        settings.m_bAnalogColNames = 1;
-        settings.m_bDelimitColNames = 1;
-        settings.m_bMeanStdDev = 1;
         CRecordingLog log;
-        CTextWriter writer(source, settings, ",", log);
+        CTextWriter writer(source, ScaledTimeTable(c.setting, true), ",", log);
         const std::string text = Written(writer);
         std::size_t at = text.find("Time  ");
         ASSERT_NE(at, std::string::npos) << c.setting;

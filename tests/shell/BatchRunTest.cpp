@@ -74,7 +74,6 @@ public:
         m_nFirst = first;
         m_nLast = last;
     }
-    int RangeBits() const override { return m_bVad ? 32 : 16; }
     void AddGroupsToDefaults() override {}
 
 private:

@@ -29,7 +29,6 @@ public:
     uint32_t GetFirstFrame() const override { return 1; }
     uint32_t GetLastFrame() const override { return 1; }
     void SetExportRange(uint32_t, uint32_t) override {}
-    int RangeBits() const override { return 32; }
     void AddGroupsToDefaults() override {}
 
 private:

@@ -1,23 +1,17 @@
 #include "analog/vad/CarFile.h"
 
 #include "base/CommaList.h"
+#include "base/FileQueries.h"
 #include "base/NumberFormat.h"
 #include "base/PathFunctions.h"
 
 #include <algorithm>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kMaxValueChars = 511;
-
-bool Exists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
 
 // The names in dir (empty meaning the working directory), sorted bytewise.
 std::vector<std::string> SortedEntries(const std::string& dir)
@@ -40,7 +34,7 @@ std::string CCarFile::PathFor(const std::string& vadPath)
     const std::string dir = GetDriveFromPath(vadPath) + GetDirFromPath(vadPath);
     const std::string title = GetFileTitleFromPath(vadPath);
     const std::string name = title.substr(0, title.size() < 2 ? 0 : title.size() - 2) + ".car";
-    if (Exists(dir + name))
+    if (PathExists(dir + name))
         return dir + name;
     for (const std::string& entry : SortedEntries(dir))
         if (EqualsNoCase(entry, name))
