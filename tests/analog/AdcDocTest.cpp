@@ -51,7 +51,7 @@ TEST_F(AdcDoc, OpensWithTheRangeOfTheFilesFrames)
     EXPECT_EQ(doc->m_strAnalogSel, "111");
     EXPECT_EQ(doc->m_strGroupSel, "11");
     EXPECT_EQ(doc->m_strParamSel, std::string(11, '1'));
-    EXPECT_EQ(doc->RangeBits(), 32);
+    EXPECT_EQ(doc->Format().m_nRangeBits, 32);
     EXPECT_EQ(h.m_ui.statusText, "Opened File " + doc->SourcePath());
 }
 
