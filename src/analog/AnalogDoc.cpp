@@ -13,11 +13,12 @@ public:
     uint64_t SamplesPerFrame() const override { return 1; }
     double ChannelRate() const override { return m_doc.GetReader().GetAnalogRate(); }
     uint64_t TimeOrigin() const override { return 1; }
-    // Samples written with decimals only count as reals.
+    // Stored integers: unscaled they are written without decimals, also where scaling
+    // only adds decimals.
     bool IntegerSamples() const override
     {
         const std::vector<CAnalog>& data = m_doc.GetReader().m_data;
-        return !m_doc.AnalogFormat().m_bDecimalsOnly && (data.empty() || data[0].m_pSamples.IsInt());
+        return data.empty() || data[0].m_pSamples.IsInt();
     }
     SampleColumn ChannelColumn(std::size_t channel, bool scaled, int decimals) const override
     {
