@@ -1,6 +1,7 @@
 #include "main/DocumentKinds.h"
 
 #include "analog/adc/AdcFormat.h"
+#include "analog/bts/BtsFormat.h"
 #include "analog/mac/MacFormat.h"
 #include "c3d/C3dDoc.h"
 #include "shell/DocumentKinds.h"
@@ -21,6 +22,7 @@ const CDocumentKinds& DocumentKinds()
         {DocKind::C3d, &OpenDocument<CC3dDoc>, WX_TEMPLATE(kC3dWxTemplate)},
         {DocKind::Adc, &OpenDocument<CAdcDoc>, WX_TEMPLATE(kCoreWxTemplate<CAdcDoc>)},
         {DocKind::Mac, &OpenDocument<CMacDoc>, WX_TEMPLATE(kCoreWxTemplate<CMacDoc>)},
+        {DocKind::Bts, &OpenDocument<CBtsDoc>, WX_TEMPLATE(kCoreWxTemplate<CBtsDoc>)},
     };
     return kinds;
 }

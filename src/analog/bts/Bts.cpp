@@ -4,6 +4,7 @@
 #include "base/FileSource.h"
 #include "base/SafeMath.h"
 #include "base/Ui.h"
+#include "shell/Tavix2App.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,6 +19,8 @@ constexpr size_t kBlockBytes = 64 * 1024;
 }  // namespace
 
 CBts::CBts(CLogPort& log, Ui* ui) : CAnalogReader(log), m_pUi(ui) {}
+
+CBts::CBts(CTavix2App& app) : CBts(app, &app.GetUi()) {}
 
 uint32_t CBts::GetFrameCount() const
 {

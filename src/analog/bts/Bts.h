@@ -7,6 +7,7 @@
 #include <string>
 
 class CFileSource;
+class CTavix2App;
 class Ui;
 
 // Reads one BTS EMG file: two 512-byte headers, then frames of one signed 16-bit
@@ -20,6 +21,8 @@ public:
 
     // The samples are read behind the busy cursor of ui, when one is given.
     explicit CBts(CLogPort& log, Ui* ui = nullptr);
+    // Reporting through the application's log, behind its busy cursor.
+    explicit CBts(CTavix2App& app);
 
     bool ReadFile() override { return ReadBtsFile(); }
     // Frames held by every channel buffer (0 after a failed read).
