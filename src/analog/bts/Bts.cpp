@@ -29,6 +29,7 @@ uint32_t CBts::GetFrameCount() const
 
 bool CBts::ReadBtsFile()
 {
+    m_bLoaded = 0;
     const bool ok = ReadFrom([this](CFileSource& file) { return ReadContents(file); });
     if (ok)
         m_bLoaded = 1;

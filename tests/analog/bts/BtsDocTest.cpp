@@ -247,6 +247,9 @@ TEST(BtsDoc, NoChannelsExportHeaderGroupsAndParametersOnly)
     EXPECT_NE(dst.find("Number of Analog Channels  : 0\r\n"), std::string::npos);
     EXPECT_NE(dst.find("FSWPresent"), std::string::npos);
     EXPECT_EQ(dst.find("!Channel"), std::string::npos);
+    const std::string text = h.ExportText(*doc);
+    EXPECT_NE(text.find("FSWPresent"), std::string::npos);
+    EXPECT_EQ(text.find("Frames"), std::string::npos) << text.substr(text.size() > 300 ? text.size() - 300 : 0);
 }
 
 }  // namespace
