@@ -3,6 +3,7 @@
 #include "analog/adc/AdcFormat.h"
 #include "analog/bts/BtsFormat.h"
 #include "analog/mac/MacFormat.h"
+#include "analog/codas/CodFormat.h"
 #include "c3d/C3dDoc.h"
 #include "shell/DocumentKinds.h"
 
@@ -22,6 +23,8 @@ const CDocumentKinds& DocumentKinds()
         {DocKind::C3d, &OpenDocument<CC3dDoc>, WX_TEMPLATE(kC3dWxTemplate)},
         {DocKind::Adc, &OpenDocument<CAdcDoc>, WX_TEMPLATE(kCoreWxTemplate<CAdcDoc>)},
         {DocKind::Mac, &OpenDocument<CMacDoc>, WX_TEMPLATE(kCoreWxTemplate<CMacDoc>)},
+        {DocKind::CodasDat, &OpenDocument<CCodDoc>, WX_TEMPLATE(kCoreWxTemplate<CCodDoc>)},
+        {DocKind::CodasWdq, &OpenDocument<CCodWdqDoc>, WX_TEMPLATE(kCoreWxTemplate<CCodWdqDoc>)},
         {DocKind::Bts, &OpenDocument<CBtsDoc>, WX_TEMPLATE(kCoreWxTemplate<CBtsDoc>)},
     };
     return kinds;
