@@ -78,3 +78,13 @@ uint64_t CAnalogDoc::ExportText(const std::string& outputPath)
 {
     return RunText(CAnalogExportSource(*this), outputPath);
 }
+
+// The C3D export asks before overwriting even during a batch run.
+uint64_t CAnalogDoc::ExportC3d(const std::string& outputPath)
+{
+    if (!m_analogFormat.m_pExportC3d)
+        return 0;
+    return m_analogFormat.m_pExportC3d(*m_pReader, GetApp(), outputPath, [&](CExportWriter& writer) {
+        return RunExport(outputPath, writer, 0xFFFF, true);
+    });
+}

@@ -5,6 +5,7 @@
 #include "export/SampleColumn.h"
 #include "shell/Tavix2App.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct CAnalogDescriptor {
     bool m_bDecimalsOnly = false;
     // The EMG report's input, for a format whose descriptor names the report.
     ExpReport (*m_pExpReport)(const CAnalogDoc& doc) = nullptr;
+    // The C3D export of a format that has one (VAD): run hands its writer to the
+    // document's exporter frame.
+    uint64_t (*m_pExportC3d)(const CAnalogReader& reader, CLogPort& log, const std::string& outputPath,
+                             const std::function<uint64_t(CExportWriter& writer)>& run) = nullptr;
 };
 
 // The document of one opened analog file: the document core over one analog reader,
@@ -35,6 +40,7 @@ public:
     uint64_t ExportDstFull(const std::string& outputPath) override;
     uint64_t ExportDstExp(const std::string& outputPath) override;
     uint64_t ExportText(const std::string& outputPath) override;
+    uint64_t ExportC3d(const std::string& outputPath) override;
     void OnDefaultsAccepted() override;
 
     const std::string& SourcePath() const override { return m_pReader->m_strFilePath; }

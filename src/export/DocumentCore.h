@@ -118,7 +118,9 @@ protected:
     virtual void EmptyReader() = 0;
 
     // The progress bar's range is 16 bits wide but for the EMG report.
-    uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF);
+    // askInBatch: the overwrite question also comes during a batch run (the C3D export).
+    uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF,
+                       bool askInBatch = false);
     // The EMG report, then the warning about values over 1000 uV when it completed.
     uint64_t RunExpReport(const std::string& outputPath, ExpReport report);
     // The full DST flavour and the text export of what the source gives.

@@ -49,7 +49,8 @@ uint64_t CDocumentCore::RunExpReport(const std::string& outputPath, ExpReport re
     return size;
 }
 
-uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress)
+uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress,
+                                  bool askInBatch)
 {
     CExporterFrame frame(m_app);
     if (m_opener)
@@ -60,6 +61,7 @@ uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& 
     run.nFirstFrame = m_nFirstFrame;
     run.nLastFrame = m_nLastFrame;
     run.nMaxProgress = maxProgress;
+    run.bAskInBatch = askInBatch;
     return frame.Run(run, writer);
 }
 

@@ -4,6 +4,7 @@
 #include "analog/bts/BtsFormat.h"
 #include "analog/mac/MacFormat.h"
 #include "analog/codas/CodFormat.h"
+#include "analog/vad/VadFormat.h"
 #include "c3d/C3dDoc.h"
 #include "shell/DocumentKinds.h"
 
@@ -26,6 +27,7 @@ const CDocumentKinds& DocumentKinds()
         {DocKind::CodasDat, &OpenDocument<CCodDoc>, WX_TEMPLATE(kCoreWxTemplate<CCodDoc>)},
         {DocKind::CodasWdq, &OpenDocument<CCodWdqDoc>, WX_TEMPLATE(kCoreWxTemplate<CCodWdqDoc>)},
         {DocKind::Bts, &OpenDocument<CBtsDoc>, WX_TEMPLATE(kCoreWxTemplate<CBtsDoc>)},
+        {DocKind::Vad, &OpenDocument<CVadDoc>, WX_TEMPLATE(kCoreWxTemplate<CVadDoc>)},
     };
     return kinds;
 }
