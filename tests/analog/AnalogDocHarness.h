@@ -1,4 +1,5 @@
 #pragma once
+#include "export/DocumentCore.h"
 #include "shell/Tavix2App.h"
 #include "support/ExportFiles.h"
 #include "support/Golden.h"
@@ -32,8 +33,8 @@ public:
     }
 
     // Exports into a new file of the temporary directory and returns its bytes.
-    std::string ExportDst(Doc& doc) { return Export(doc, false); }
-    std::string ExportText(Doc& doc) { return Export(doc, true); }
+    std::string ExportDst(CDocumentCore& doc) { return Export(doc, false); }
+    std::string ExportText(CDocumentCore& doc) { return Export(doc, true); }
 
     CTempConfig m_config;
     CScriptedUi m_ui;
@@ -41,7 +42,7 @@ public:
     CTempDir m_dir;
 
 private:
-    std::string Export(Doc& doc, bool text)
+    std::string Export(CDocumentCore& doc, bool text)
     {
         const std::string path = m_dir.File("out" + std::to_string(++m_nExports) + (text ? ".txt" : ".dst"));
         const uint64_t size = text ? doc.ExportText(path) : doc.ExportDst(path);
