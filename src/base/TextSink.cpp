@@ -15,6 +15,12 @@ CTextSink::CTextSink() : m_buffer(kBufferSize), m_pNext(m_buffer.data()), m_pEnd
 
 void CTextSink::Append(const char* data, std::size_t size)
 {
+    // A run longer than the buffer goes to the device at once, not through the buffer.
+    if (size >= m_buffer.size() && Flush()) {
+        m_nError = WriteBytes(data, size);
+        m_nFlushed += size;
+        return;
+    }
     while (size > 0) {
         if (m_pNext == m_pEnd)
             Flush();
@@ -69,6 +75,13 @@ bool CTextSink::Flush()
     return m_nError == 0;
 }
 
+void CTextSink::Restart()
+{
+    m_pNext = m_buffer.data();
+    m_nFlushed = 0;
+    m_nError = 0;
+}
+
 CFileTextSink::~CFileTextSink()
 {
     Close();
@@ -101,4 +114,10 @@ int CStringTextSink::WriteBytes(const char* data, std::size_t size)
 {
     m_text.append(data, size);
     return 0;
+}
+
+void CStringTextSink::Clear()
+{
+    Restart();
+    m_text.clear();
 }

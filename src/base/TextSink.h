@@ -77,6 +77,8 @@ public:
 
 protected:
     CTextSink();
+    // Forgets the bytes written so far, buffered ones included, and any failure.
+    void Restart();
     // Writes the bytes to the device; returns 0 or an errno value.
     virtual int WriteBytes(const char* data, std::size_t size) = 0;
 
@@ -134,6 +136,8 @@ private:
 class CStringTextSink final : public CTextSink {
 public:
     const std::string& Text() { Flush(); return m_text; }
+    // Starts over with no text, keeping the memory for the next one.
+    void Clear();
 
 private:
     int WriteBytes(const char* data, std::size_t size) override;

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+// Threads to start, besides the calling one, for a job of this many items: none for a
+// single item or a single processor, else half the processors, at most eight. More
+// threads made the whole slower where processors share cores and memory.
+unsigned HelperThreads(uint64_t items);
+
+// Runs job(worker, item) for every item 0 .. count - 1 on the calling thread and
+// HelperThreads(count) others, in no fixed order; worker, below HelperThreads(count)
+// + 1, names the thread, so a job can keep scratch memory per worker. Once a job
+// returns false no further item starts and the call returns false; an exception from a
+// job comes out of the call once every thread has stopped.
+bool RunParallelFor(uint64_t count, const std::function<bool(unsigned worker, uint64_t item)>& job);
