@@ -6,11 +6,13 @@
 #include "base/NumberFormat.h"
 #include "base/SafeMath.h"
 #include "base/LogPort.h"
+#include "base/ParallelFor.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <unistd.h>
 
@@ -19,10 +21,17 @@ namespace {
 constexpr uint64_t kMaxSampleBytes = uint64_t{2} << 30;
 // A truncated file may lack at most its own size (plus this) of claimed frames.
 constexpr uint64_t kMissingSlack = uint64_t{16} << 20;
-constexpr size_t kChunkBytes = size_t{1} << 20;
+// Scratch per reading thread: small enough to stay in its cache.
+constexpr size_t kChunkBytes = size_t{256} << 10;
 constexpr uint32_t kNoneMissing = UINT32_MAX;
 
 const char kNoMemory[] = "Not Enough Memory to Read Data";
+
+// What one reading thread decodes a block of frames in.
+template <class T> struct ReadScratch {
+    std::unique_ptr<uint8_t[]> raw;
+    std::unique_ptr<T[]> block;
+};
 
 template <class T> T* Values(CSampleBuffer& b);
 template <> int16_t* Values<int16_t>(CSampleBuffer& b) { return b.Ints(); }
@@ -159,9 +168,10 @@ uint32_t CC3d::FramesPresent(const C3dFrameLayout& l) const
     return static_cast<uint32_t>(std::min<uint64_t>(l.frames, (bytes + l.frameBytes - 1) / l.frameBytes));
 }
 
-// One read per block of frames into scratch memory allocated once, up to the end of the
-// file; bytes the file does not hold read as zeros, and one log line, also shown as a
-// notice, names the frames concerned.
+// Blocks of frames are read, decoded and scattered to their buffers on several threads,
+// each with scratch memory of its own, up to the end of the file; bytes the file does
+// not hold read as zeros, and one log line, also shown as a notice, names the frames
+// concerned.
 template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
 {
     if (l.points == 0 && l.channels == 0)
@@ -169,34 +179,50 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
     const uint32_t present = FramesPresent(l);
     const size_t chunkFrames =
         std::min<size_t>(present, std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes)));
-    std::unique_ptr<uint8_t[]> raw;
-    std::unique_ptr<T[]> block;
+    const uint64_t chunks = chunkFrames == 0 ? 0 : (present + chunkFrames - 1) / chunkFrames;
+    std::vector<ReadScratch<T>> scratch;
     try {
-        raw = std::make_unique_for_overwrite<uint8_t[]>(chunkFrames * l.frameBytes);
-        block = std::make_unique_for_overwrite<T[]>(chunkFrames * l.frameValues);
+        scratch.resize(HelperThreads(chunks) + 1);
+        for (ReadScratch<T>& s : scratch) {
+            s.raw = std::make_unique_for_overwrite<uint8_t[]>(chunkFrames * l.frameBytes);
+            s.block = std::make_unique_for_overwrite<T[]>(chunkFrames * l.frameValues);
+        }
     } catch (const std::bad_alloc&) {
         Report(kNoMemory);
         return false;
     }
     const auto format = static_cast<ProcessorFormat>(m_nProcessor);
+    std::mutex mutex;
     uint32_t firstMissing = present < l.frames ? present : kNoneMissing;
-    for (uint32_t f = 0; f < present;) {
+    uint64_t failedChunk = UINT64_MAX;
+    int failure = 0;
+    const bool read = RunParallelFor(chunks, [&](unsigned worker, uint64_t chunk) {
+        ReadScratch<T>& s = scratch[worker];
+        const auto f = static_cast<uint32_t>(chunk * chunkFrames);
         const size_t count = std::min<size_t>(chunkFrames, present - f);
         const size_t want = count * l.frameBytes;
-        const uint64_t offset = l.dataStart + uint64_t{f} * l.frameBytes;
         size_t got = 0;
-        if (!ReadFileAt(m_nFile, offset, raw.get(), want, got)) {
-            Report(GetFileErrorText(FileErrorCauseFromErrno(errno)));
+        if (!ReadFileAt(m_nFile, l.dataStart + uint64_t{f} * l.frameBytes, s.raw.get(), want, got)) {
+            const std::lock_guard lock(mutex);
+            if (chunk < failedChunk) {
+                failedChunk = chunk;
+                failure = errno;
+            }
             return false;
         }
         if (got < want) {
             got -= got % sizeof(T);  // a value cut by the end of the file reads as 0 too
-            std::memset(raw.get() + got, 0, want - got);
+            std::memset(s.raw.get() + got, 0, want - got);
+            const std::lock_guard lock(mutex);
             firstMissing = std::min(firstMissing, f + static_cast<uint32_t>(got / l.frameBytes));
         }
-        Decode(format, raw.get(), block.get(), count * l.frameValues);
-        Scatter<T>(l, block.get(), f, count, m_points, m_analog);
-        f += static_cast<uint32_t>(count);
+        Decode(format, s.raw.get(), s.block.get(), count * l.frameValues);
+        Scatter<T>(l, s.block.get(), f, count, m_points, m_analog);
+        return true;
+    });
+    if (!read) {
+        Report(GetFileErrorText(FileErrorCauseFromErrno(failure)));
+        return false;
     }
     if (firstMissing != kNoneMissing)
         ReportMissingFrames(firstMissing, l.frames);

@@ -3,8 +3,10 @@
 #include "base/TextSink.h"
 #include "export/DstBlocks.h"
 #include "export/ExportSource.h"
+#include "export/RowPieces.h"
 
 #include <algorithm>
+#include <vector>
 
 CDstFullWriter::CDstFullWriter(const CExportSource& source, const DstExportSettings& settings,
                                std::string firstLine)
@@ -78,13 +80,24 @@ void CDstFullWriter::WriteDstAnalog(CTextSink& sink, CExportProgress& progress) 
     const uint64_t end = m_source.ExportFrameEnd() * r;
     const bool scaled = m_settings.m_bAnalogScaled != 0;
     const int decimals = scaled || !m_source.IntegerSamples() ? m_settings.m_nPrecision : 0;
-    for (std::size_t i : SelectedIndices(m_source, ExportPart::Channels, m_source.ChannelCount())) {
-        WriteDstDataHead(sink, labels[i], 1);
-        WriteDstSamples(sink, m_source.ChannelColumn(i, scaled, decimals), begin, end);
-        progress.Step();
-        if (sink.Failed())
-            return;
+    const std::vector<std::size_t> channels = SelectedIndices(m_source, ExportPart::Channels, m_source.ChannelCount());
+    std::vector<SampleColumn> columns;
+    std::vector<uint64_t> rows;
+    for (std::size_t i : channels) {
+        columns.push_back(m_source.ChannelColumn(i, scaled, decimals));
+        const uint64_t last = std::min(end, columns.back().m_nSize);
+        rows.push_back(last > begin ? last - begin : 0);
     }
+    RowPieces pieces;
+    pieces.head = [&](CTextSink& s, std::size_t k) { WriteDstDataHead(s, labels[channels[k]], 1); };
+    pieces.rows = [&](CTextSink& s, std::size_t k, uint64_t first, uint64_t last) {
+        WriteDstSamples(s, columns[k], begin + first, begin + last);
+    };
+    pieces.written = [&](std::size_t, uint64_t, uint64_t, bool last) {
+        if (last)
+            progress.Step();
+    };
+    WriteRowPieces(sink, rows, 1, pieces);
 }
 
 void CDstFullWriter::WriteDstPoints(CTextSink& sink, CExportProgress& progress) const
@@ -94,20 +107,32 @@ void CDstFullWriter::WriteDstPoints(CTextSink& sink, CExportProgress& progress) 
     // Integer files: raw words, or raw times the scale factor when scaled; real files: as stored.
     const bool scaled = m_settings.m_bVideoScaled != 0;
     const int decimals = PointDecimals(m_source, scaled, m_settings.m_nPrecision);
-    for (std::size_t i : SelectedIndices(m_source, ExportPart::Points, m_source.PointCount())) {
-        WriteDstDataHead(sink, labels[i], kind);
-        WriteDstPoint(sink, i, m_source.PointColumn(i, scaled, decimals));
-        progress.Step();
-        if (sink.Failed())
-            return;
+    const uint64_t begin = m_source.ExportFrameBegin();
+    const std::vector<std::size_t> points = SelectedIndices(m_source, ExportPart::Points, m_source.PointCount());
+    std::vector<SampleColumn> columns;
+    std::vector<uint64_t> rows;
+    for (std::size_t i : points) {
+        columns.push_back(m_source.PointColumn(i, scaled, decimals));
+        const uint64_t end = std::min<uint64_t>(m_source.ExportFrameEnd(), columns.back().m_nSize / 4);
+        rows.push_back(end > begin ? end - begin : 0);
     }
+    RowPieces pieces;
+    pieces.head = [&](CTextSink& s, std::size_t k) { WriteDstDataHead(s, labels[points[k]], kind); };
+    pieces.rows = [&](CTextSink& s, std::size_t k, uint64_t first, uint64_t last) {
+        WriteDstPointRows(s, points[k], columns[k], begin + first, begin + last);
+    };
+    pieces.written = [&](std::size_t, uint64_t, uint64_t, bool last) {
+        if (last)
+            progress.Step();
+    };
+    WriteRowPieces(sink, rows, 3, pieces);
 }
 
-void CDstFullWriter::WriteDstPoint(CTextSink& sink, std::size_t point, const SampleColumn& xyz) const
+void CDstFullWriter::WriteDstPointRows(CTextSink& sink, std::size_t point, const SampleColumn& xyz, uint64_t begin,
+                                       uint64_t end) const
 {
     std::string mask;
-    const uint64_t end = std::min<uint64_t>(m_source.ExportFrameEnd(), xyz.m_nSize / 4);
-    for (uint64_t f = m_source.ExportFrameBegin(); f < end; ++f) {
+    for (uint64_t f = begin; f < end; ++f) {
         for (uint64_t k = 0; k < 3; ++k) {
             xyz.Write(sink, 4 * f + k);
             sink.Write(' ');

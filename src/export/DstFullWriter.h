@@ -27,7 +27,9 @@ public:
     void WriteDstPoints(CTextSink& sink, CExportProgress& progress) const;
 
 private:
-    void WriteDstPoint(CTextSink& sink, std::size_t point, const SampleColumn& xyz) const;
+    // The value lines of frames begin .. end - 1 of one point.
+    void WriteDstPointRows(CTextSink& sink, std::size_t point, const SampleColumn& xyz, uint64_t begin,
+                           uint64_t end) const;
 
     const CExportSource& m_source;
     DstExportSettings m_settings;

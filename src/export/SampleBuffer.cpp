@@ -7,8 +7,9 @@
 
 namespace {
 
-// Zeros from this size on come as fresh pages of their own: the heap's calloc may hand
-// out used memory and clear it byte by byte.
+// From this size on a buffer has pages of its own: the heap's calloc may hand out used
+// memory and clear it byte by byte, and a buffer the reader fills whole gets its pages
+// in one call instead of one fault per page.
 constexpr size_t kMappedBytes = size_t{64} << 10;
 
 template <class T> CSampleBuffer::Values<T> AllocateValues(size_t count, bool zeroed)
@@ -16,8 +17,9 @@ template <class T> CSampleBuffer::Values<T> AllocateValues(size_t count, bool ze
     if (count > SIZE_MAX / sizeof(T))
         throw std::bad_alloc();
     const size_t bytes = count * sizeof(T);
-    if (zeroed && bytes >= kMappedBytes) {
-        void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bytes >= kMappedBytes) {
+        const int populate = zeroed ? 0 : MAP_POPULATE;
+        void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
         if (pages == MAP_FAILED)
             throw std::bad_alloc();
         return CSampleBuffer::Values<T>(static_cast<T*>(pages), CSampleMemoryFree{bytes});

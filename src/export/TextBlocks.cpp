@@ -4,6 +4,7 @@
 #include "base/NumberFormat.h"
 #include "base/TextSink.h"
 #include "export/ColumnStats.h"
+#include "export/RowPieces.h"
 #include "shell/ExporterFrame.h"
 
 #include <algorithm>
@@ -163,21 +164,29 @@ void WriteTextChannelTable(CTextSink& sink, CExportProgress& progress, const Tex
         sink.Write('\n');
     }
     CColumnStats stats(table.m_bMeanStdDev ? columns.size() : 0);
-    // Locals, so the cell loop does not read them again after every byte it stores.
-    const std::string_view delimiter = layout.m_strDelimiter;
-    const int width = layout.m_nWidth;
     const uint64_t begin = table.m_nBegin;
-    for (uint64_t row = 0; row < rows; ++row) {
-        const uint64_t s = begin + row;
-        table.m_first.Write(sink, row);
-        for (const SampleColumn& column : columns)
-            column.WriteCell(sink, delimiter, s, width);
-        if (table.m_bMeanStdDev)
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                stats.Add(c, columns[c].Value(s));
-        sink.Write('\n');
-        progress.Step();
-    }
+    RowPieces pieces;
+    pieces.rows = [&](CTextSink& s, std::size_t, uint64_t first, uint64_t end) {
+        // Locals, so the cell loop does not read them again after every byte it stores.
+        const std::string_view delimiter = layout.m_strDelimiter;
+        const int width = layout.m_nWidth;
+        for (uint64_t row = first; row < end; ++row) {
+            table.m_first.Write(s, row);
+            for (const SampleColumn& column : columns)
+                column.WriteCell(s, delimiter, begin + row, width);
+            s.Write('\n');
+        }
+    };
+    pieces.written = [&](std::size_t, uint64_t first, uint64_t end, bool) {
+        for (uint64_t row = first; row < end; ++row) {
+            if (table.m_bMeanStdDev)
+                for (std::size_t c = 0; c < columns.size(); ++c)
+                    stats.Add(c, columns[c].Value(begin + row));
+            progress.Step();
+        }
+    };
+    const uint64_t tableRows[] = {rows};
+    WriteRowPieces(sink, tableRows, std::max<std::size_t>(1, columns.size()), pieces);
     if (table.m_bMeanStdDev) {
         WriteStatsRow(sink, layout, columns, stats, false);
         WriteStatsRow(sink, layout, columns, stats, true);

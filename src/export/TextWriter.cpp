@@ -4,6 +4,7 @@
 #include "base/TextSink.h"
 #include "export/ColumnStats.h"
 #include "export/ExportSource.h"
+#include "export/RowPieces.h"
 
 #include <algorithm>
 #include <vector>
@@ -150,26 +151,18 @@ std::vector<SampleColumn> CTextWriter::PointColumns(const std::vector<std::size_
 }
 
 void CTextWriter::WritePointRow(CTextSink& sink, const std::vector<std::size_t>& points,
-                                const std::vector<SampleColumn>& columns, uint64_t f, CColumnStats& stats,
-                                std::string& mask) const
+                                const std::vector<SampleColumn>& columns, uint64_t f, std::string& mask) const
 {
     const bool resid = m_settings.m_bShowResid != 0;
-    const bool stat = m_settings.m_bMeanStdDev != 0;
-    const std::size_t perPoint = resid ? 4 : 3;
     const int w = m_settings.m_nColumnWidth;
     for (std::size_t k = 0; k < points.size(); ++k) {
-        for (uint64_t a = 0; a < 3; ++a) {
+        for (uint64_t a = 0; a < 3; ++a)
             columns[k].WriteCell(sink, m_strDelimiter, 4 * f + a, w);
-            if (stat)
-                stats.Add(k * perPoint + a, columns[k].Value(4 * f + a));
-        }
         if (resid || m_settings.m_bShowMask) {
             const float residual = m_source.PointResidual(points[k], f, mask);
             if (resid) {
                 sink.Write(m_strDelimiter);
                 sink.WriteFixed(residual, m_settings.m_nPrecision, w);
-                if (stat)
-                    stats.Add(k * perPoint + 3, residual);
             }
             if (m_settings.m_bShowMask) {
                 sink.Write(m_strDelimiter);
@@ -178,6 +171,19 @@ void CTextWriter::WritePointRow(CTextSink& sink, const std::vector<std::size_t>&
         }
         if (m_settings.m_bDoubleLimitTrajectory)
             sink.Write(m_strDelimiter);
+    }
+}
+
+void CTextWriter::AddPointStats(CColumnStats& stats, const std::vector<std::size_t>& points,
+                                const std::vector<SampleColumn>& columns, uint64_t f, std::string& mask) const
+{
+    const bool resid = m_settings.m_bShowResid != 0;
+    const std::size_t perPoint = resid ? 4 : 3;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        for (uint64_t a = 0; a < 3; ++a)
+            stats.Add(k * perPoint + a, columns[k].Value(4 * f + a));
+        if (resid)
+            stats.Add(k * perPoint + 3, m_source.PointResidual(points[k], f, mask));
     }
 }
 
@@ -196,13 +202,25 @@ void CTextWriter::WriteTextPoints(CTextSink& sink, CExportProgress& progress) co
     CColumnStats stats(m_settings.m_bMeanStdDev ? points.size() * (m_settings.m_bShowResid ? 4 : 3) : 0);
     const uint64_t begin = m_source.ExportFrameBegin();
     const TextFirstColumn first = FirstColumn(begin, m_source.FrameRate());
+    RowPieces pieces;
+    pieces.rows = [&](CTextSink& s, std::size_t, uint64_t firstRow, uint64_t endRow) {
+        std::string mask;
+        for (uint64_t row = firstRow; row < endRow; ++row) {
+            first.Write(s, row);
+            WritePointRow(s, points, columns, begin + row, mask);
+            s.Write('\n');
+        }
+    };
     std::string mask;
-    for (uint64_t f = begin; f < end; ++f) {
-        first.Write(sink, f - begin);
-        WritePointRow(sink, points, columns, f, stats, mask);
-        sink.Write('\n');
-        progress.Step();
-    }
+    pieces.written = [&](std::size_t, uint64_t firstRow, uint64_t endRow, bool) {
+        for (uint64_t row = firstRow; row < endRow; ++row) {
+            if (m_settings.m_bMeanStdDev)
+                AddPointStats(stats, points, columns, begin + row, mask);
+            progress.Step();
+        }
+    };
+    const uint64_t rows[] = {end > begin ? end - begin : 0};
+    WriteRowPieces(sink, rows, 3 * points.size(), pieces);
     if (m_settings.m_bMeanStdDev) {
         const int decimals = columns.front().m_nDecimals;
         WritePointStats(sink, stats, points.size(), decimals, false);

@@ -36,8 +36,9 @@ private:
     void WritePointHead(CTextSink& sink, const std::vector<std::size_t>& points) const;
     std::vector<SampleColumn> PointColumns(const std::vector<std::size_t>& points) const;
     void WritePointRow(CTextSink& sink, const std::vector<std::size_t>& points,
-                       const std::vector<SampleColumn>& columns, uint64_t frame, CColumnStats& stats,
-                       std::string& mask) const;
+                       const std::vector<SampleColumn>& columns, uint64_t frame, std::string& mask) const;
+    void AddPointStats(CColumnStats& stats, const std::vector<std::size_t>& points,
+                       const std::vector<SampleColumn>& columns, uint64_t frame, std::string& mask) const;
     void WritePointStats(CTextSink& sink, const CColumnStats& stats, std::size_t points,
                          int decimals, bool deviation) const;
 

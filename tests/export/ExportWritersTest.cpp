@@ -188,3 +188,165 @@ TEST(ExportWriters, NamesAndValuesOfTheTextTableShareTheWidthForEveryColumnWidth
 }
 
 }  // namespace
+
+namespace {
+
+// Long enough that every record and table is written in several pieces: two channels
+// and two points over 20000 frames, each value told by its place (channel c, sample s:
+// s - 10000 + c; point p, frame f, axis a: f * 3 + a + 100 p, residual word 0x0302).
+class CLongSource final : public CExportSource {
+public:
+    static constexpr uint64_t kFrames = 20000;
+
+    CLongSource()
+    {
+        for (int c = 0; c < 2; ++c)
+            for (uint64_t s = 0; s < kFrames; ++s)
+                m_channels[c].push_back(static_cast<int16_t>(static_cast<int64_t>(s) - 10000 + c));
+        for (int p = 0; p < 2; ++p)
+            for (uint64_t f = 0; f < kFrames; ++f) {
+                for (int a = 0; a < 3; ++a)
+                    m_points[p].push_back(static_cast<int16_t>((f * 3 + a + 100 * p) % 30000));
+                m_points[p].push_back(0x0302);
+            }
+    }
+
+    const std::string& SourcePath() const override { return m_strPath; }
+    bool HeaderSelected() const override { return false; }
+    std::vector<HeaderItem> DstHeaderItems() const override { return {}; }
+    std::vector<HeaderItem> TextHeaderItems() const override { return {}; }
+    std::span<const CGroup> Groups() const override { return {}; }
+    std::span<const CParam> Params() const override { return {}; }
+    bool IsSelected(ExportPart, std::size_t) const override { return true; }
+    bool ReplacesBlanksInBlockHeads() const override { return true; }
+    std::string_view ParamReportTag() const override { return "CLongDoc"; }
+    uint64_t ExportFrameBegin() const override { return 0; }
+    uint64_t ExportFrameEnd() const override { return kFrames; }
+    std::size_t ChannelCount() const override { return 2; }
+    std::vector<std::string> ChannelLabels() const override { return {"A", "B"}; }
+    uint64_t SamplesPerFrame() const override { return 1; }
+    double ChannelRate() const override { return 100.0; }
+    bool IntegerSamples() const override { return true; }
+    SampleColumn ChannelColumn(std::size_t channel, bool scaled, int decimals) const override
+    {
+        SampleColumn c;
+        c.m_pInts = m_channels[channel].data();
+        c.m_nSize = kFrames;
+        c.m_nDecimals = decimals;
+        c.m_dFactor = scaled ? 0.25 : 1.0;
+        return c;
+    }
+    bool HasPoints() const override { return true; }
+    std::size_t PointCount() const override { return 2; }
+    std::vector<std::string> PointLabels() const override { return {"P", "Q"}; }
+    double FrameRate() const override { return 100.0; }
+    SampleColumn PointColumn(std::size_t point, bool scaled, int decimals) const override
+    {
+        SampleColumn c;
+        c.m_pInts = m_points[point].data();
+        c.m_nSize = 4 * kFrames;
+        c.m_nDecimals = decimals;
+        c.m_dFactor = scaled ? 0.5 : 1.0;
+        return c;
+    }
+    float PointResidual(std::size_t point, uint64_t frame, std::string& mask) const override
+    {
+        mask = "0000011";
+        return static_cast<float>(m_points[point][4 * frame + 3] & 0xFF);
+    }
+
+private:
+    std::string m_strPath = "/data/long.c3d";
+    std::vector<int16_t> m_channels[2];
+    std::vector<int16_t> m_points[2];
+};
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(ExportWriters, LongRecordsComeOutWholeAndInOrder)
+{
+    const CLongSource source;
+    DstExportSettings settings;
+    settings.m_bShowResid = 1;
+    CDstFullWriter writer(source, settings, "#!first\n");
+    uint64_t steps = 0;
+    const std::vector<std::string> lines = Lines(Written(writer, &steps));
+    EXPECT_EQ(steps, writer.CountSteps());
+    const uint64_t n = CLongSource::kFrames;
+    ASSERT_EQ(lines.size(), 3 + 4 * (n + 1));
+    std::vector<std::string> expected = {"#!first", "$OriginalFile", "/data/long.c3d"};
+    for (int c = 0; c < 2; ++c) {
+        expected.push_back(c == 0 ? "!A-1" : "!B-1");
+        for (uint64_t s = 0; s < n; ++s)
+            expected.push_back(std::to_string(static_cast<int64_t>(s) - 10000 + c));
+    }
+    for (int p = 0; p < 2; ++p) {
+        expected.push_back(p == 0 ? "!P-4" : "!Q-4");
+        for (uint64_t f = 0; f < n; ++f) {
+            std::string line;
+            for (uint64_t a = 0; a < 3; ++a)
+                line += std::to_string((f * 3 + a + 100 * p) % 30000) + " ";
+            expected.push_back(line + "2 ");
+        }
+    }
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ExportWriters, LongTextTablesKeepTheirRowsAndStatisticsInOrder)
+{
+    const CLongSource source;
+    TextExportSettings settings;
+    settings.m_nColumnWidth = 0;
+    settings.m_bSamplesByFrame = 1;
+    settings.m_bStartAtZero = 1;
+    settings.m_bAnalogColNames = 0;
+    settings.m_bVideoColNames = 0;
+    settings.m_bMeanStdDev = 1;
+    settings.m_bShowResid = 1;
+    settings.m_bVideoScaled = 1;
+    settings.m_nPrecision = 1;
+    CRecordingLog log;
+    CTextWriter writer(source, settings, ",", log);
+    uint64_t steps = 0;
+    const std::vector<std::string> lines = Lines(Written(writer, &steps));
+    EXPECT_EQ(steps, writer.CountSteps());
+    const uint64_t n = CLongSource::kFrames;
+    const auto channelRow = std::find(lines.begin(), lines.end(), "   1,-10000,-9999");
+    ASSERT_NE(channelRow, lines.end());
+    for (uint64_t s = 0; s < n; ++s) {
+        const std::string want = (s < 9 ? "   " : s < 99 ? "  " : s < 999 ? " " : "") + std::to_string(s + 1) + "," +
+                                 std::to_string(static_cast<int64_t>(s) - 10000) + "," +
+                                 std::to_string(static_cast<int64_t>(s) - 9999);
+        ASSERT_EQ(channelRow[static_cast<std::ptrdiff_t>(s)], want) << "row " << s;
+    }
+    // Means of exactly -0.5 and 0.5, with no decimals; the deviation of 0 .. n - 1.
+    EXPECT_EQ(channelRow[n], "Mean,-0,0");
+    EXPECT_EQ(channelRow[n + 1], "StdDev,5774,5774");
+    const auto pointRow = std::find(channelRow + static_cast<std::ptrdiff_t>(n), lines.end(), "   1,0.0,0.5,1.0,2.0,50.0,50.5,51.0,2.0");
+    ASSERT_NE(pointRow, lines.end());
+    for (uint64_t f = 0; f < n; f += 997) {
+        std::string want = std::to_string(f + 1);
+        want.insert(0, 4 - std::min<std::size_t>(4, want.size()), ' ');
+        for (int p = 0; p < 2; ++p) {
+            for (uint64_t a = 0; a < 3; ++a) {
+                const uint64_t raw = (f * 3 + a + 100 * p) % 30000;
+                want += "," + std::to_string(raw / 2) + (raw % 2 ? ".5" : ".0");
+            }
+            want += ",2.0";
+        }
+        ASSERT_EQ(pointRow[static_cast<std::ptrdiff_t>(f)], want) << "frame " << f;
+    }
+    EXPECT_EQ(pointRow[n].substr(0, 5), "Mean,");
+    EXPECT_EQ(pointRow + static_cast<std::ptrdiff_t>(n) + 2, lines.end());
+}
