@@ -54,7 +54,8 @@ unsigned HelperThreads(uint64_t items)
     const unsigned processors = std::thread::hardware_concurrency();
     if (items < 2 || processors < 2)
         return 0;
-    return static_cast<unsigned>(std::min<uint64_t>({processors / 2, kMaxHelpers, items - 1}));
+    const unsigned spare = std::max(1u, processors - 2);
+    return static_cast<unsigned>(std::min<uint64_t>({spare, kMaxHelpers, items - 1}));
 }
 
 bool RunParallelFor(uint64_t count, const std::function<bool(unsigned worker, uint64_t item)>& job)

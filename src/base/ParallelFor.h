@@ -3,8 +3,8 @@
 #include <functional>
 
 // Threads to start, besides the calling one, for a job of this many items: none for a
-// single item or a single processor, else half the processors, at most eight. More
-// threads made the whole slower where processors share cores and memory.
+// single item or a single processor, else at most eight, leaving one processor beside
+// the calling thread's to the rest of the system (which made the whole run faster).
 unsigned HelperThreads(uint64_t items);
 
 // Runs job(worker, item) for every item 0 .. count - 1 on the calling thread and

@@ -8,6 +8,10 @@
 
 namespace {
 
+// About this many values go to one piece: a hundred kilobytes of text or so, few enough
+// for the pieces in flight to stay in the processors' caches.
+constexpr uint64_t kPieceValues = 16384;
+
 struct Piece {
     std::size_t record;
     uint64_t first;
@@ -31,10 +35,11 @@ std::vector<Piece> CutIntoPieces(std::span<const uint64_t> rowsPerRecord, uint64
 
 }  // namespace
 
-bool WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, uint64_t valuesPerRow,
-                    const RowPieces& pieces, uint64_t pieceValues)
+void WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, uint64_t valuesPerRow,
+                    const RowPieces& pieces)
 {
-    const std::vector<Piece> cut = CutIntoPieces(rowsPerRecord, std::max<uint64_t>(1, pieceValues / std::max<uint64_t>(1, valuesPerRow)));
+    const uint64_t rowsPerPiece = std::max<uint64_t>(1, kPieceValues / std::max<uint64_t>(1, valuesPerRow));
+    const std::vector<Piece> cut = CutIntoPieces(rowsPerRecord, rowsPerPiece);
     const auto render = [&](uint64_t i, CTextSink& piece) {
         const Piece& p = cut[i];
         pieces.rows(piece, p.record, p.first, p.end);
@@ -48,5 +53,5 @@ bool WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, ui
         pieces.written(p.record, p.first, p.end, last);
         return !(last && sink.Failed());
     };
-    return RunOrderedPieces(cut.size(), render, take);
+    RunOrderedPieces(cut.size(), render, take);
 }

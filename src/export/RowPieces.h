@@ -18,10 +18,7 @@ struct RowPieces {
     std::function<void(std::size_t record, uint64_t first, uint64_t end, bool last)> written;
 };
 
-// About this many values go to one piece: a few hundred kilobytes of text.
-inline constexpr uint64_t kPieceValues = 16384;
-
 // Writes every record in order; a record without rows still gets its head and its
-// `written` call. Returns false, having stopped after a record, once the sink failed.
-bool WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, uint64_t valuesPerRow,
-                    const RowPieces& pieces, uint64_t pieceValues = kPieceValues);
+// `written` call. Stops after the record in which the sink failed.
+void WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, uint64_t valuesPerRow,
+                    const RowPieces& pieces);
