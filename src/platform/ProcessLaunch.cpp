@@ -62,3 +62,9 @@ int LaunchDetached(const std::string& program, const std::vector<std::string>& a
     ::close(fds[0]);
     return error;
 }
+
+int ReplaceProcess(const std::string& program, char** argv)
+{
+    ::execv(program.c_str(), argv);
+    return errno;
+}

@@ -77,3 +77,16 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args)
         return ParseOption(args);
     return ParseCommaForm(args);
 }
+
+bool RunsOnDesktop(CCommandLine::Mode mode, bool displayMayOpen)
+{
+    switch (mode) {
+    case CCommandLine::Mode::Ui:
+        return true;
+    case CCommandLine::Mode::Convert:
+    case CCommandLine::Mode::Usage:
+        return displayMayOpen;
+    default:
+        return false;
+    }
+}

@@ -39,3 +39,8 @@ inline constexpr const char* kNeedBothFilesText =
 
 // args are the arguments after the program name.
 CCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// Whether the mode runs in the desktop program, which loads the GUI libraries: the user
+// interface always, a conversion or usage message when a display may be opened (they
+// show their messages in boxes then); the rest never shows a window.
+bool RunsOnDesktop(CCommandLine::Mode mode, bool displayMayOpen);

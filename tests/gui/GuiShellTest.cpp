@@ -1,6 +1,8 @@
 #include "GuiHelpers.h"
 #include "GuiSession.h"
 
+#include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +203,41 @@ TEST(GuiShellTest, ShippedProgramIgnoresATestScript)
     EXPECT_FALSE(fs::exists(marker));
     EXPECT_FALSE(fs::exists(s.File("walk.dst")));
     EXPECT_FALSE(fs::exists(s.File("shipped.report")));
+}
+
+// What the loader wrote of a run to the LD_DEBUG_OUTPUT files named path.<pid>.
+std::string LoaderLog(const std::string& path)
+{
+    std::string log;
+    const fs::path file(path);
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().rfind(file.filename().string() + ".", 0) == 0)
+            log += ReadFileBytes(entry.path().string());
+    return log;
+}
+
+// tavix2 converts by itself while no display can open, with none of the GUI libraries
+// loaded; with a display the run goes to the desktop program, and converts there.
+TEST(GuiShellTest, ShippedProgramLoadsTheGuiOnlyWhereADisplayMayOpen)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const CScopedEnv listLibraries("LD_DEBUG", "libs");
+    {
+        const CScopedEnv logTo("LD_DEBUG_OUTPUT", s.File("alone.libs"));
+        EXPECT_EQ(RunProgram(ProgramPath(), {"--convert", walk, s.File("alone.dst")}).m_nStatus, 0);
+    }
+    {
+        const CScopedEnv logTo("LD_DEBUG_OUTPUT", s.File("desktop.libs"));
+        const pid_t pid = s.Start({}, {"--convert", walk, s.File("desktop.dst")}, "desktop", ProgramPath());
+        EXPECT_EQ(s.Wait(pid, "desktop").m_nStatus, 0);
+    }
+    const std::string alone = LoaderLog(s.File("alone.libs"));
+    const std::string desktop = LoaderLog(s.File("desktop.libs"));
+    EXPECT_NE(alone.find("libstdc++"), std::string::npos) << "the loader wrote its log";
+    EXPECT_EQ(alone.find("libwx_"), std::string::npos);
+    EXPECT_NE(desktop.find("libwx_"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(s.File("alone.dst")), ReadFileBytes(s.File("desktop.dst")));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(InstallTest, InstalledProgramConvertsAndOpensItsHelp)
     const std::string prefix = s.File("prefix");
     const CProgramRun install = RunProgram(TAVIX2_CMAKE_COMMAND, {"--install", TAVIX2_BUILD_DIR, "--prefix", prefix});
     ASSERT_EQ(install.m_nStatus, 0) << install.m_strStdout << install.m_strStderr;
-    for (const char* file : {"bin/tavix2", "share/tavix2/help/tavix2.hhp", "share/tavix2/help/c3d.html",
+    for (const char* file : {"bin/tavix2", "bin/tavix2-desktop", "share/tavix2/help/tavix2.hhp", "share/tavix2/help/c3d.html",
                              "share/applications/tavix2.desktop", "share/pixmaps/tavix2.xpm"})
         EXPECT_TRUE(fs::exists(prefix + "/" + file)) << file;
     EXPECT_FALSE(fs::exists(prefix + "/bin/tavix2-driven"));

@@ -63,3 +63,20 @@ TEST(CommandLine, AnEmptyNameAsksForBoth)
         EXPECT_EQ(cmd.m_strMessage, "You need to specify the Data File and the Output File");
     }
 }
+
+TEST(CommandLine, OnlyModesThatMayShowWindowsRunOnTheDesktop)
+{
+    struct Case {
+        Mode mode;
+        bool withDisplay;
+        bool withoutDisplay;
+    };
+    const Case cases[] = {
+        {Mode::Ui, true, true},         {Mode::Convert, true, false}, {Mode::Usage, true, false},
+        {Mode::BadOption, false, false}, {Mode::Quit, false, false},   {Mode::Help, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunsOnDesktop(c.mode, true), c.withDisplay) << static_cast<int>(c.mode);
+        EXPECT_EQ(RunsOnDesktop(c.mode, false), c.withoutDisplay) << static_cast<int>(c.mode);
+    }
+}
