@@ -23,6 +23,8 @@ constexpr uint64_t kMaxSampleBytes = uint64_t{2} << 30;
 constexpr uint64_t kMissingSlack = uint64_t{16} << 20;
 // Scratch per reading thread: small enough to stay in its cache.
 constexpr size_t kChunkBytes = size_t{256} << 10;
+// Frames one reading thread takes at a time, chunk by chunk.
+constexpr size_t kJobFrames = 4096;
 constexpr uint32_t kNoneMissing = UINT32_MAX;
 
 const char kNoMemory[] = "Not Enough Memory to Read Data";
@@ -179,10 +181,13 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
     const uint32_t present = FramesPresent(l);
     const size_t chunkFrames =
         std::min<size_t>(present, std::max<size_t>(1, kChunkBytes / std::max<size_t>(1, l.frameBytes)));
-    const uint64_t chunks = chunkFrames == 0 ? 0 : (present + chunkFrames - 1) / chunkFrames;
+    // Each job covers whole runs of pages of every buffer: threads sharing a page slow
+    // each other down, its first writes most of all.
+    const size_t jobFrames = std::max<size_t>(1, kJobFrames / std::max<size_t>(1, chunkFrames)) * chunkFrames;
+    const uint64_t jobs = chunkFrames == 0 ? 0 : (present + jobFrames - 1) / jobFrames;
     std::vector<ReadScratch<T>> scratch;
     try {
-        scratch.resize(HelperThreads(chunks) + 1);
+        scratch.resize(HelperThreads(jobs) + 1);
         for (ReadScratch<T>& s : scratch) {
             s.raw = std::make_unique_for_overwrite<uint8_t[]>(chunkFrames * l.frameBytes);
             s.block = std::make_unique_for_overwrite<T[]>(chunkFrames * l.frameValues);
@@ -194,22 +199,14 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
     const auto format = static_cast<ProcessorFormat>(m_nProcessor);
     std::mutex mutex;
     uint32_t firstMissing = present < l.frames ? present : kNoneMissing;
-    uint64_t failedChunk = UINT64_MAX;
+    uint64_t failedJob = UINT64_MAX;
     int failure = 0;
-    const bool read = RunParallelFor(chunks, [&](unsigned worker, uint64_t chunk) {
-        ReadScratch<T>& s = scratch[worker];
-        const auto f = static_cast<uint32_t>(chunk * chunkFrames);
+    const auto readChunk = [&](ReadScratch<T>& s, uint32_t f) {
         const size_t count = std::min<size_t>(chunkFrames, present - f);
         const size_t want = count * l.frameBytes;
         size_t got = 0;
-        if (!ReadFileAt(m_nFile, l.dataStart + uint64_t{f} * l.frameBytes, s.raw.get(), want, got)) {
-            const std::lock_guard lock(mutex);
-            if (chunk < failedChunk) {
-                failedChunk = chunk;
-                failure = errno;
-            }
+        if (!ReadFileAt(m_nFile, l.dataStart + uint64_t{f} * l.frameBytes, s.raw.get(), want, got))
             return false;
-        }
         if (got < want) {
             got -= got % sizeof(T);  // a value cut by the end of the file reads as 0 too
             std::memset(s.raw.get() + got, 0, want - got);
@@ -218,6 +215,21 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
         }
         Decode(format, s.raw.get(), s.block.get(), count * l.frameValues);
         Scatter<T>(l, s.block.get(), f, count, m_points, m_analog);
+        return true;
+    };
+    const bool read = RunParallelFor(jobs, [&](unsigned worker, uint64_t job) {
+        const uint64_t end = std::min<uint64_t>(present, (job + 1) * jobFrames);
+        for (uint64_t f = job * jobFrames; f < end; f += chunkFrames) {
+            if (!readChunk(scratch[worker], static_cast<uint32_t>(f))) {
+                const int error = errno;
+                const std::lock_guard lock(mutex);
+                if (job < failedJob) {
+                    failedJob = job;
+                    failure = error;
+                }
+                return false;
+            }
+        }
         return true;
     });
     if (!read) {

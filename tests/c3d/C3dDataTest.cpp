@@ -115,6 +115,42 @@ TEST(C3dData, TruncatedDataReadsWhatIsThereAndZerosAfterWhereverItEnds)
     }
 }
 
+// Frames read on several threads land in their own places; a file cut short in one
+// thread's part reads as zeros from there on, whatever the other threads read.
+TEST(C3dData, ManyBlocksOfFramesEachLandInPlace)
+{
+    constexpr uint32_t kFrames = 30000;
+    constexpr uint32_t kValues = 4 * 10 + 3 * 2;  // ten points, three channels of two samples
+    const auto value = [](uint32_t frame, uint32_t v) { return static_cast<double>((frame * 7 + v * 131) % 30000) - 15000; };
+    CC3dFixture f(ProcessorFormat::Intel, false);
+    f.SetShape(10, 3, 2, kFrames);
+    f.SetGenerator(value);
+    f.m_bPadToBlock = false;
+    std::vector<uint8_t> bytes = f.Build();
+    const uint32_t kept = 17001;  // frames the cut file still holds whole
+    bytes.resize(f.DataOffset() + size_t{kept} * kValues * 2 + 5);
+    CC3dReadHarness h;
+    ASSERT_TRUE(h.ReadBytes(bytes));
+    const CC3d& r = h.C3d();
+    uint64_t wrong = 0;
+    for (uint32_t frame = 0; frame < kFrames; ++frame) {
+        const auto expected = [&](uint32_t v) {
+            const uint64_t at = uint64_t{frame} * kValues + v;
+            return at < uint64_t{kept} * kValues + 2 ? value(frame, v) : 0.0;
+        };
+        for (uint32_t p = 0; p < 10; ++p)
+            for (uint32_t k = 0; k < 4; ++k)
+                wrong += r.m_points[p].m_pSamples.At(4 * frame + k) != expected(4 * p + k);
+        for (uint32_t s = 0; s < 2; ++s)
+            for (uint32_t c = 0; c < 3; ++c)
+                wrong += r.m_analog[c].m_pSamples.At(2 * frame + s) != expected(40 + 3 * s + c);
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(h.Ui().notices, std::vector<std::string>{"Warning in " + r.m_strFilePath + " : Frames " +
+                                                       std::to_string(kept + 1) + " to " + std::to_string(kFrames) +
+                                                       " lie past the end of the file and read as 0"});
+}
+
 TEST(C3dData, FullSixteenBitFrameRange)
 {
     CC3dFixture f(ProcessorFormat::Mips, false);
