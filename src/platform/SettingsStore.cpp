@@ -160,10 +160,14 @@ bool CSettingsStore::Save()
         return false;
     CFileLock lock(m_strPath + ".lock");
     CIniDocument current;
-    current.Load(m_strPath);
+    const bool existed = current.Load(m_strPath);
+    const std::string before = current.ToText();
     for (const SettingValue& v : m_pending)
         current.SetRaw(v.m_strSection, v.m_strKey, v.m_strRaw);
-    if (!WriteFile(current.ToText()))
+    // A file that would not change is left alone: every start registers the program's
+    // path, mostly the one already stored.
+    const std::string text = current.ToText();
+    if (!(existed && text == before) && !WriteFile(text))
         return false;
     m_doc = std::move(current);
     m_pending.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 TEST(SettingsStore, IntegersReadLikeRegistryValues)
 {
@@ -80,4 +81,23 @@ TEST(SettingsStore, FailedSaveLeavesNoTemporaryFile)
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(config.UserDir()))
         ++entries;
     EXPECT_EQ(entries, 2u);  // the directory in the way and the lock file
+}
+
+TEST(SettingsStore, ASaveThatChangesNothingLeavesTheFileAlone)
+{
+    CTempConfig config;
+    config.WriteSettings("[Settings]\nExe=\"/opt/tavix2\"\n; a comment\n");
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(config.SettingsPath().c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = inode();
+    CSettingsStore store = CSettingsStore::OpenUser();
+    store.WriteString("Settings", "Exe", "/opt/tavix2");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(inode(), before) << "replaced although nothing changed";
+    store.WriteString("Settings", "Exe", "/usr/bin/tavix2");
+    ASSERT_TRUE(store.Save());
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(CSettingsStore::OpenUser().GetString("Settings", "Exe"), "/usr/bin/tavix2");
 }
