@@ -2,14 +2,13 @@
 
 #include "base/ParallelFor.h"
 #include "base/TextSink.h"
+#include "base/WorkerPool.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -34,26 +33,59 @@ struct Slot {
     bool ready = false;
     std::exception_ptr error;
 };
+using Slots = std::vector<std::unique_ptr<Slot>>;
+
+// Slots outlive their run, so the next run finds their memory in place.
+class CSpareSlots {
+public:
+    Slots Take(std::size_t count)
+    {
+        std::lock_guard lock(m_mutex);
+        Slots slots;
+        while (slots.size() < count && !m_spare.empty()) {
+            slots.push_back(std::move(m_spare.back()));
+            m_spare.pop_back();
+        }
+        while (slots.size() < count)
+            slots.push_back(std::make_unique<Slot>());
+        return slots;
+    }
+    void Give(Slots slots)
+    {
+        for (std::unique_ptr<Slot>& slot : slots) {
+            slot->sink.Clear();
+            slot->ready = false;
+            slot->error = nullptr;
+        }
+        std::lock_guard lock(m_mutex);
+        for (std::unique_ptr<Slot>& slot : slots)
+            m_spare.push_back(std::move(slot));
+    }
+
+private:
+    std::mutex m_mutex;
+    Slots m_spare;
+};
+
+CSpareSlots& SpareSlots()
+{
+    static CSpareSlots spare;
+    return spare;
+}
 
 // Piece i goes to slot i % slots; a worker may start it once the piece that held the
 // slot before has been taken.
 class COrderedRun {
 public:
     COrderedRun(uint64_t count, unsigned workers, const PieceRender& render)
-        : m_nCount(count), m_render(render)
+        : m_nCount(count), m_render(render), m_slots(SpareSlots().Take(workers * kSlotsPerWorker))
     {
-        for (unsigned i = 0; i < workers * kSlotsPerWorker; ++i)
-            m_slots.push_back(std::make_unique<Slot>());
     }
-    // The workers that could be started: the system may refuse a thread.
-    std::size_t Start(unsigned workers)
+    // The workers that could be started on the pool's threads.
+    unsigned Start(unsigned workers)
     {
-        try {
-            while (m_workers.size() < workers)
-                m_workers.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-        }
-        return m_workers.size();
+        m_nWorkers = CWorkerPool::Shared().Start(workers, [this](unsigned) { Work(); });
+        return m_nWorkers;
     }
     ~COrderedRun()
     {
@@ -62,8 +94,9 @@ public:
             m_bStop = true;
         }
         m_slotFree.notify_all();
-        for (std::thread& t : m_workers)
-            t.join();
+        if (m_nWorkers > 0)
+            CWorkerPool::Shared().Join();
+        SpareSlots().Give(std::move(m_slots));
     }
     COrderedRun(const COrderedRun&) = delete;
     COrderedRun& operator=(const COrderedRun&) = delete;
@@ -118,8 +151,8 @@ private:
 
     const uint64_t m_nCount;
     const PieceRender& m_render;
-    std::vector<std::unique_ptr<Slot>> m_slots;
-    std::vector<std::thread> m_workers;
+    Slots m_slots;
+    unsigned m_nWorkers = 0;
     std::mutex m_mutex;
     std::condition_variable m_pieceReady;  // the caller waits for its next piece
     std::condition_variable m_slotFree;    // workers wait for room

@@ -1,12 +1,12 @@
 #include "base/ParallelFor.h"
 
+#include "base/WorkerPool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -61,15 +61,10 @@ unsigned HelperThreads(uint64_t items)
 bool RunParallelFor(uint64_t count, const std::function<bool(unsigned worker, uint64_t item)>& job)
 {
     CParallelRun run(count, job);
-    std::vector<std::thread> helpers;
-    try {
-        for (unsigned i = 1; i <= HelperThreads(count); ++i)
-            helpers.emplace_back([&run, i] { run.Work(i); });
-    } catch (const std::system_error&) {
-        // Fewer threads do the same work.
-    }
+    CWorkerPool& pool = CWorkerPool::Shared();
+    const unsigned helpers = pool.Start(HelperThreads(count), [&run](unsigned worker) { run.Work(worker); });
     run.Work(0);
-    for (std::thread& t : helpers)
-        t.join();
+    if (helpers > 0)
+        pool.Join();
     return run.Finish();
 }

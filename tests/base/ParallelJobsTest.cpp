@@ -1,11 +1,15 @@
 #include "base/OrderedPieces.h"
 #include "base/ParallelFor.h"
 #include "base/TextSink.h"
+#include "base/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -120,4 +124,44 @@ TEST(ParallelFor, AFalseOrAnExceptionStopsTheRun)
                      return true;
                  }),
                  std::runtime_error);
+}
+
+TEST(WorkerPool, RunsTheBodyOncePerWorkerAndKeepsItsThreadsForTheNextRun)
+{
+    CWorkerPool pool;
+    for (const unsigned helpers : {3u, 1u, 5u}) {
+        std::mutex mutex;
+        std::vector<unsigned> workers;
+        std::vector<std::thread::id> threads;
+        ASSERT_EQ(pool.Start(helpers, [&](unsigned worker) {
+            const std::lock_guard lock(mutex);
+            workers.push_back(worker);
+            threads.push_back(std::this_thread::get_id());
+        }), helpers);
+        pool.Join();
+        std::sort(workers.begin(), workers.end());
+        std::vector<unsigned> expected(helpers);
+        std::iota(expected.begin(), expected.end(), 1u);
+        EXPECT_EQ(workers, expected);
+        std::sort(threads.begin(), threads.end());
+        EXPECT_EQ(std::unique(threads.begin(), threads.end()), threads.end()) << "one thread per worker";
+    }
+}
+
+TEST(WorkerPool, ARunWhileAnotherHoldsThePoolRunsNothing)
+{
+    CWorkerPool pool;
+    std::atomic<bool> release{false};
+    ASSERT_EQ(pool.Start(2, [&](unsigned) {
+        while (!release)
+            std::this_thread::yield();
+    }), 2u);
+    std::atomic<int> ran{0};
+    EXPECT_EQ(pool.Start(2, [&](unsigned) { ++ran; }), 0u);
+    release = true;
+    pool.Join();
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(pool.Start(2, [&](unsigned) { ++ran; }), 2u);
+    pool.Join();
+    EXPECT_EQ(ran, 2);
 }
