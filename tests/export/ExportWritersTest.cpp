@@ -85,11 +85,13 @@ public:
     std::vector<std::string> lines;
 };
 
-std::string Lf(std::string text)
+std::string Lf(const std::string& text)
 {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.replace(at, 2, "\n");
-    return text;
+    std::string lf;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            lf += text[i];
+    return lf;
 }
 
 // Scaled with two decimals, time column, delimited head row.
@@ -220,8 +222,8 @@ public:
     bool IsSelected(ExportPart, std::size_t) const override { return true; }
     bool ReplacesBlanksInBlockHeads() const override { return true; }
     std::string_view ParamReportTag() const override { return "CLongDoc"; }
-    uint64_t ExportFrameBegin() const override { return 0; }
-    uint64_t ExportFrameEnd() const override { return kFrames; }
+    uint64_t ExportFrameBegin() const override { return m_nBegin; }
+    uint64_t ExportFrameEnd() const override { return m_nEnd; }
     std::size_t ChannelCount() const override { return 2; }
     std::vector<std::string> ChannelLabels() const override { return {"A", "B"}; }
     uint64_t SamplesPerFrame() const override { return 1; }
@@ -255,6 +257,9 @@ public:
         return static_cast<float>(m_points[point][4 * frame + 3] & 0xFF);
     }
 
+    uint64_t m_nBegin = 0;
+    uint64_t m_nEnd = kFrames;
+
 private:
     std::string m_strPath = "/data/long.c3d";
     std::vector<int16_t> m_channels[2];
@@ -276,31 +281,34 @@ std::vector<std::string> Lines(const std::string& text)
 
 TEST(ExportWriters, LongRecordsComeOutWholeAndInOrder)
 {
-    const CLongSource source;
-    DstExportSettings settings;
-    settings.m_bShowResid = 1;
-    CDstFullWriter writer(source, settings, "#!first\n");
-    uint64_t steps = 0;
-    const std::vector<std::string> lines = Lines(Written(writer, &steps));
-    EXPECT_EQ(steps, writer.CountSteps());
-    const uint64_t n = CLongSource::kFrames;
-    ASSERT_EQ(lines.size(), 3 + 4 * (n + 1));
-    std::vector<std::string> expected = {"#!first", "$OriginalFile", "/data/long.c3d"};
-    for (int c = 0; c < 2; ++c) {
-        expected.push_back(c == 0 ? "!A-1" : "!B-1");
-        for (uint64_t s = 0; s < n; ++s)
-            expected.push_back(std::to_string(static_cast<int64_t>(s) - 10000 + c));
-    }
-    for (int p = 0; p < 2; ++p) {
-        expected.push_back(p == 0 ? "!P-4" : "!Q-4");
-        for (uint64_t f = 0; f < n; ++f) {
-            std::string line;
-            for (uint64_t a = 0; a < 3; ++a)
-                line += std::to_string((f * 3 + a + 100 * p) % 30000) + " ";
-            expected.push_back(line + "2 ");
+    const std::pair<uint64_t, uint64_t> ranges[] = {{0, CLongSource::kFrames}, {7, CLongSource::kFrames - 3}};
+    for (const auto& [begin, end] : ranges) {
+        CLongSource source;
+        source.m_nBegin = begin;
+        source.m_nEnd = end;
+        DstExportSettings settings;
+        settings.m_bShowResid = 1;
+        CDstFullWriter writer(source, settings, "#!first\n");
+        uint64_t steps = 0;
+        const std::vector<std::string> lines = Lines(Written(writer, &steps));
+        EXPECT_EQ(steps, writer.CountSteps());
+        std::vector<std::string> expected = {"#!first", "$OriginalFile", "/data/long.c3d"};
+        for (int c = 0; c < 2; ++c) {
+            expected.push_back(c == 0 ? "!A-1" : "!B-1");
+            for (uint64_t s = begin; s < end; ++s)
+                expected.push_back(std::to_string(static_cast<int64_t>(s) - 10000 + c));
         }
+        for (int p = 0; p < 2; ++p) {
+            expected.push_back(p == 0 ? "!P-4" : "!Q-4");
+            for (uint64_t f = begin; f < end; ++f) {
+                std::string line;
+                for (uint64_t a = 0; a < 3; ++a)
+                    line += std::to_string((f * 3 + a + 100 * p) % 30000) + " ";
+                expected.push_back(line + "2 ");
+            }
+        }
+        EXPECT_EQ(lines, expected) << "frames " << begin << " to " << end;
     }
-    EXPECT_EQ(lines, expected);
 }
 
 TEST(ExportWriters, LongTextTablesKeepTheirRowsAndStatisticsInOrder)
