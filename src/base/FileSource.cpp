@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,23 +18,11 @@ CFileSource::~CFileSource()
     Close();
 }
 
-// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; it is refused next.
 bool CFileSource::Open(const std::string& path, FileErrorCause& cause)
 {
     Close();
-    cause = FileErrorCause::None;
-    m_nFile = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat st {};
-    if (m_nFile < 0 || fstat(m_nFile, &st) != 0)
-        cause = FileErrorCauseFromErrno(errno);
-    else if (!S_ISREG(st.st_mode))
-        cause = FileErrorCause::AccessDenied;
-    if (cause != FileErrorCause::None) {
-        Close();
-        return false;
-    }
-    m_nSize = static_cast<uint64_t>(st.st_size);
-    return true;
+    m_nFile = OpenRegularFile(path, cause, m_nSize);
+    return m_nFile >= 0;
 }
 
 void CFileSource::Close()

@@ -1,10 +1,9 @@
 #include "base/IniDocument.h"
 
 #include "base/CommaList.h"
+#include "base/FileRead.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,15 +30,15 @@ void ParseLine(std::string_view line, std::vector<CIniDocument::Section>& sectio
 }
 
 // Only regular files are read: a directory, a device or a FIFO in the file's place
-// reads as a missing file. The open does not block, so a FIFO nobody writes to cannot
-// hold up start-up.
+// reads as a missing file.
 bool ReadRegularFile(const std::string& path, std::string& text)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    FileErrorCause cause = FileErrorCause::None;
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(path, cause, size);
     if (fd < 0)
         return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = true;
     char buf[8192];
     while (ok) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

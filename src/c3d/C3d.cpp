@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -92,20 +90,10 @@ bool CC3d::ReadHead()
 bool CC3d::OpenFile()
 {
     Empty();
-    m_nFile = open(m_strFilePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat st {};
     FileErrorCause cause = FileErrorCause::None;
-    if (m_nFile < 0)
+    m_nFile = OpenRegularFile(m_strFilePath, cause, m_nFileSize);
+    if (m_nFile >= 0 && !ReadHead())
         cause = FileErrorCauseFromErrno(errno);
-    else if (fstat(m_nFile, &st) != 0)
-        cause = FileErrorCauseFromErrno(errno);
-    else if (!S_ISREG(st.st_mode))
-        cause = FileErrorCause::AccessDenied;
-    if (cause == FileErrorCause::None) {
-        m_nFileSize = static_cast<uint64_t>(st.st_size);
-        if (!ReadHead())
-            cause = FileErrorCauseFromErrno(errno);
-    }
     if (cause != FileErrorCause::None) {
         Report(GetFileErrorText(cause));
         CloseFile();
