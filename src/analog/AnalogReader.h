@@ -1,5 +1,7 @@
 #pragma once
-#include "analog/AnalogRecords.h"
+#include "export/Analog.h"
+#include "export/Group.h"
+#include "export/Param.h"
 #include "export/ParamTable.h"
 
 #include <cstddef>
@@ -29,8 +31,9 @@ public:
     // Samples per second of every channel.
     virtual float GetAnalogRate() const = 0;
 
-    // Frees the channel buffers, then drops the groups and the parameters.
-    void Empty();
+    // Frees the channel buffers, then drops the groups and the parameters; a format
+    // with records of its own drops them too.
+    virtual void Empty();
     int GetChannelCount() const { return static_cast<int>(m_data.size()); }
     // One name per channel: the strings of ANALOG:LABELS as far as they reach, then
     // "Channel 001" and so on.

@@ -51,7 +51,8 @@ private:
 
 unsigned HelperThreads(uint64_t items)
 {
-    const unsigned processors = std::thread::hardware_concurrency();
+    // Read once: callers size scratch memory by the count the run later uses.
+    static const unsigned processors = std::thread::hardware_concurrency();
     if (items < 2 || processors < 2)
         return 0;
     const unsigned spare = std::max(1u, processors - 2);

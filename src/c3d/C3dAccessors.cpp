@@ -36,8 +36,12 @@ bool CC3d::IsAnalogChannel(int channel) const
     return channel >= 0 && channel < static_cast<int>(m_analog.size());
 }
 
+// A file with no analog channel holds no samples, whatever its header says per frame:
+// only the channels' words were checked against the file's size.
 uint64_t CC3d::GetAnalogSampleCount() const
 {
+    if (m_analog.empty())
+        return 0;
     return uint64_t{GetFrameCount()} * m_nAnalogSamples;
 }
 

@@ -82,7 +82,7 @@ float CC3d::GetForcePlateOrigin(int plate, int axis) const
     if (origin->m_nType == -1) {
         if (index < 0 || index >= static_cast<int64_t>(origin->m_arrStrings.size()))
             return 0.0f;
-        return static_cast<float>(numfmt::ParseDouble(origin->m_arrStrings[static_cast<size_t>(index)]));
+        return safemath::NarrowToFloat(numfmt::ParseDouble(origin->m_arrStrings[static_cast<size_t>(index)]));
     }
     if (!IsNumeric(*origin))
         return 0.0f;

@@ -51,7 +51,7 @@ void WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, ui
         sink.WriteBinary(bytes.data(), bytes.size());
         const bool last = p.end == rowsPerRecord[p.record];
         pieces.written(p.record, p.first, p.end, last);
-        return !(last && sink.Failed());
+        return !sink.Failed();
     };
     RunOrderedPieces(cut.size(), render, take);
 }

@@ -19,6 +19,6 @@ struct RowPieces {
 };
 
 // Writes every record in order; a record without rows still gets its head and its
-// `written` call. Stops after the record in which the sink failed.
+// `written` call. Stops after the piece in which the sink failed.
 void WriteRowPieces(CTextSink& sink, std::span<const uint64_t> rowsPerRecord, uint64_t valuesPerRow,
                     const RowPieces& pieces);

@@ -1,6 +1,7 @@
 // Load and save of the option settings in the settings store.
 #include "shell/Tavix2App.h"
 
+#include "base/SafeMath.h"
 #include "base/CommaList.h"
 #include "base/NumberFormat.h"
 #include "platform/SettingsStore.h"
@@ -22,7 +23,7 @@ uint8_t Low8(int value)
 
 float LoadFloat(const CSettingsStore& store, const char* section, const char* key, const char* def)
 {
-    return static_cast<float>(numfmt::ParseDouble(store.GetString(section, key, def)));
+    return safemath::NarrowToFloat(numfmt::ParseDouble(store.GetString(section, key, def)));
 }
 
 void SaveFloat(CSettingsStore& store, const char* section, const char* key, float value)

@@ -40,10 +40,7 @@ CVad::CVad(CLogPort& log) : CAnalogReader(log) {}
 
 bool CVad::ReadVadFile()
 {
-    m_chanDescs.clear();
     m_bLoaded = ReadFrom([this](CFileSource& file) { return ReadContents(file); }) ? 1 : 0;
-    if (m_bLoaded == 0)
-        m_chanDescs.clear();
     return m_bLoaded != 0;
 }
 

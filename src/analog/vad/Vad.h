@@ -25,7 +25,7 @@ public:
     uint32_t GetFrameCount() const override { return m_nFrames; }
     float GetAnalogRate() const override { return m_fAnalogRate; }
     // Drops the channel descriptions, then the buffers and records.
-    void Empty();
+    void Empty() override;
 
     // Analog samples per video frame: A / V truncated toward zero; 0 when V <= 0 or
     // when that gives less than one.

@@ -2,6 +2,7 @@
 #include "analog/vad/CarFile.h"
 #include "analog/vad/Vad.h"
 
+#include "base/SafeMath.h"
 #include "base/LogPort.h"
 #include "base/NumberFormat.h"
 #include "shell/Tavix2App.h"
@@ -77,7 +78,7 @@ void CVad::CreateParameters(const CCarFile& car)
         const std::string key = Numbered("Channel%d", i);
         const std::string scale = ChannelField(car, key, "0, 1, 1, 1.0", 4, "1.0");
         const std::string offset = ChannelField(car, key, "0, 1, 1, 1.0,2048", 5, "2048");
-        scales.push_back(static_cast<float>(numfmt::ParseDouble(scale)));
+        scales.push_back(safemath::NarrowToFloat(numfmt::ParseDouble(scale)));
         offsets.push_back(numfmt::ParseInt(offset));
         units.push_back(ChannelField(car, key, "0, 1, 1, 1.0,2048,None", 6, "V"));
         labels.push_back(ChannelField(car, key, Numbered("0, 1, 1, 1.0,2048,V,CH%03d", i), 7, Numbered("CH%03d", i)));
