@@ -57,7 +57,6 @@ public:
 
     CAnalogReader& GetReader() { return *m_pReader; }
     const CAnalogReader& GetReader() const { return *m_pReader; }
-    const CAnalogDescriptor& AnalogFormat() const { return m_analogFormat; }
 
 protected:
     bool ReadFile(const std::string& path) override;

@@ -27,7 +27,6 @@ const DataBranch kDataBranches[] = {DataBranch::Analog, DataBranch::Points};
 }  // namespace
 
 const CFormatDescriptor kC3dFormat{
-    .m_kind = DocKind::C3d,
     // The C3D text export reports parameter lengths under the ADC document's name.
     .m_strParamReportTag = "CAdcDoc",
     .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_c3dSelection; },

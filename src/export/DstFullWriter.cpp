@@ -79,7 +79,7 @@ void CDstFullWriter::WriteDstAnalog(CTextSink& sink, CExportProgress& progress) 
     const uint64_t begin = m_source.ExportFrameBegin() * r;
     const uint64_t end = m_source.ExportFrameEnd() * r;
     const bool scaled = m_settings.m_bAnalogScaled != 0;
-    const int decimals = scaled || !m_source.IntegerSamples() ? m_settings.m_nPrecision : 0;
+    const int decimals = SampleDecimals(m_source, scaled, m_settings.m_nPrecision);
     const std::vector<std::size_t> channels = SelectedIndices(m_source, ExportPart::Channels, m_source.ChannelCount());
     std::vector<SampleColumn> columns;
     std::vector<uint64_t> rows;
@@ -106,7 +106,7 @@ void CDstFullWriter::WriteDstPoints(CTextSink& sink, CExportProgress& progress) 
     const int kind = 3 + (m_settings.m_bShowResid != 0) + (m_settings.m_bShowMask != 0);
     // Integer files: raw words, or raw times the scale factor when scaled; real files: as stored.
     const bool scaled = m_settings.m_bVideoScaled != 0;
-    const int decimals = PointDecimals(m_source, scaled, m_settings.m_nPrecision);
+    const int decimals = SampleDecimals(m_source, scaled, m_settings.m_nPrecision);
     const uint64_t begin = m_source.ExportFrameBegin();
     const std::vector<std::size_t> points = SelectedIndices(m_source, ExportPart::Points, m_source.PointCount());
     std::vector<SampleColumn> columns;

@@ -20,7 +20,7 @@ std::vector<std::size_t> SelectedIndices(const CExportSource& source, ExportPart
     return indices;
 }
 
-int PointDecimals(const CExportSource& source, bool scaled, int precision)
+int SampleDecimals(const CExportSource& source, bool scaled, int precision)
 {
     return source.IntegerSamples() && !scaled ? 0 : precision;
 }

@@ -69,5 +69,5 @@ public:
 
 // The indices of the part's records the source selects, of count records.
 std::vector<std::size_t> SelectedIndices(const CExportSource& source, ExportPart part, std::size_t count);
-// Decimals of point coordinates: integer coordinates written unscaled are whole numbers.
-int PointDecimals(const CExportSource& source, bool scaled, int precision);
+// Decimals of samples and point coordinates: integer values written unscaled are whole numbers.
+int SampleDecimals(const CExportSource& source, bool scaled, int precision);

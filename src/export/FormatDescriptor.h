@@ -1,6 +1,5 @@
 #pragma once
 #include "export/HeaderItem.h"
-#include "shell/DocTemplates.h"
 #include "shell/Settings.h"
 
 #include <span>
@@ -40,7 +39,6 @@ enum class DataBranch { Analog, Points };
 // What one format's document differs in; everything else the document core does alike
 // for every format. One constant of this per format, beside its document.
 struct CFormatDescriptor {
-    DocKind m_kind = DocKind::C3d;  // the template, and with it the menu and icon
     // The document name the text export's parameter-length report gives ("CAdcDoc").
     std::string_view m_strParamReportTag{};
     // The settings block the default selection and Defaults step 1 use.
@@ -60,8 +58,6 @@ struct CFormatDescriptor {
     bool m_bC3dExport = false;
     int m_nRangeBits = 32;       // width of the export range members: 16 or 32
     bool m_bClearStatusAfterFailedOpen = false;
-
-    int MenuId() const { return GetDocTemplate(m_kind).m_nResourceId; }
 };
 
 // The Save As chooser's filter of the entries: "name|patterns" pairs joined by '|',

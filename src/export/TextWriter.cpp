@@ -143,7 +143,7 @@ void CTextWriter::WritePointHead(CTextSink& sink, const std::vector<std::size_t>
 // Integer coordinates are always scaled; the setting only gives them decimals.
 std::vector<SampleColumn> CTextWriter::PointColumns(const std::vector<std::size_t>& points) const
 {
-    const int decimals = PointDecimals(m_source, m_settings.m_bVideoScaled != 0, m_settings.m_nPrecision);
+    const int decimals = SampleDecimals(m_source, m_settings.m_bVideoScaled != 0, m_settings.m_nPrecision);
     std::vector<SampleColumn> columns;
     for (std::size_t i : points)
         columns.push_back(m_source.PointColumn(i, true, decimals));

@@ -5,6 +5,8 @@
 #include "shell/CommandLine.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ void HandOverToDesktop(const char* desktopProgram, int argc, char** argv)
     if (!RunsOnDesktop(cmd.m_mode, DisplayMayOpen()))
         return;
     const std::string dir = GetProgramDir();
-    if (!dir.empty())
-        ReplaceProcess(dir + desktopProgram, argv);
+    if (dir.empty())
+        return;
+    const std::string program = dir + desktopProgram;
+    const int error = ReplaceProcess(program, argv);
+    std::cerr << "tavix2: cannot start " << program << ": " << std::strerror(error) << '\n';
 }

@@ -24,7 +24,7 @@ std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] CCommandLine::Mode mode, [[maybe_
                               [[maybe_unused]] char** argv)
 {
 #ifdef TAVIX2_HAVE_GUI
-    if (mode == CCommandLine::Mode::Convert || mode == CCommandLine::Mode::Usage)
+    if (RunsOnDesktop(mode, true))
         if (std::unique_ptr<Ui> ui = OpenDesktopUi(argc, argv))
             return ui;
 #endif

@@ -18,7 +18,6 @@ const DataBranch kAnalogOnly[] = {DataBranch::Analog};
 CFormatDescriptor ChannelsOnly()
 {
     CFormatDescriptor format;
-    format.m_kind = DocKind::Adc;
     format.m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_adcSelection; };
     format.m_dataBranches = kAnalogOnly;
     format.m_nChannelDigits = 3;

@@ -31,7 +31,6 @@ const SaveAsFilter kThreeFilters[] = {
 CFormatDescriptor FakeFormat()
 {
     return CFormatDescriptor{
-        .m_kind = DocKind::Adc,
         .m_strParamReportTag = "CFakeDoc",
         .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_adcSelection; },
         .m_dstHeader = kDstHeader,

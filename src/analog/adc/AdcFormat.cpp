@@ -30,7 +30,6 @@ AdcSettings SettingsOf(const CTavix2App& app)
 const CAnalogDescriptor kAdcFormat{
     .m_core =
         {
-            .m_kind = DocKind::Adc,
             .m_strParamReportTag = "CAdcDoc",
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_adcSelection; },
             .m_dstHeader = kDstHeader,

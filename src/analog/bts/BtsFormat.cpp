@@ -36,7 +36,6 @@ const DataBranch kDataBranches[] = {DataBranch::Analog};
 const CAnalogDescriptor kBtsFormat{
     .m_core =
         {
-            .m_kind = DocKind::Bts,
             .m_strParamReportTag = "CBtsDoc",
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_btsSelection; },
             .m_dstHeader = kDstHeader,

@@ -1,6 +1,5 @@
 #pragma once
 #include "analog/AnalogReader.h"
-#include "analog/AnalogRecords.h"
 #include "analog/codas/CodHeader.h"
 
 #include <cstdint>

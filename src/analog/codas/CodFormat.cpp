@@ -39,21 +39,18 @@ ExpReport ExpReportOf(const CAnalogDoc& doc)
                             GetPellionInfo(app.m_mapPellion), app.Today());
 }
 
-constexpr CFormatDescriptor CodCore(DocKind kind)
-{
-    return {
-        .m_kind = kind,
-        .m_strParamReportTag = "CAdcDoc",
-        .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_codasSelection; },
-        .m_dstHeader = kDstHeader,
-        .m_textHeader = kTextHeader,
-        .m_dataBranches = kDataBranches,
-        .m_nChannelDigits = 3,
-        .m_bEmgReport = true,
-    };
-}
+// The .dat and .wdq documents differ only in their templates.
+constexpr CFormatDescriptor kCodCore{
+    .m_strParamReportTag = "CAdcDoc",
+    .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_codasSelection; },
+    .m_dstHeader = kDstHeader,
+    .m_textHeader = kTextHeader,
+    .m_dataBranches = kDataBranches,
+    .m_nChannelDigits = 3,
+    .m_bEmgReport = true,
+};
 
 }  // namespace
 
-const CAnalogDescriptor kCodDatFormat{.m_core = CodCore(DocKind::CodasDat), .m_pExpReport = ExpReportOf};
-const CAnalogDescriptor kCodWdqFormat{.m_core = CodCore(DocKind::CodasWdq), .m_pExpReport = ExpReportOf};
+const CAnalogDescriptor kCodDatFormat{.m_core = kCodCore, .m_pExpReport = ExpReportOf};
+const CAnalogDescriptor kCodWdqFormat{.m_core = kCodCore, .m_pExpReport = ExpReportOf};

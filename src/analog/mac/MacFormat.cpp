@@ -25,7 +25,6 @@ const DataBranch kDataBranches[] = {DataBranch::Analog};
 const CAnalogDescriptor kMacFormat{
     .m_core =
         {
-            .m_kind = DocKind::Mac,
             .m_strParamReportTag = "CAdcDoc",  // as the CODAS and ADC documents name their reports
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_macSelection; },
             .m_dstHeader = kHeader,

@@ -39,7 +39,6 @@ const SaveAsFilter kSaveAsFilters[] = {
 const CAnalogDescriptor kVadFormat{
     .m_core =
         {
-            .m_kind = DocKind::Vad,
             .m_strParamReportTag = "CVadDoc",
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_vadSelection; },
             .m_dstHeader = kDstHeader,

@@ -131,7 +131,7 @@ TEST(CodReader, ParametersOfTheAnalogGroup)
         {"Rate", "Analog Base Sampling Rate", 4, {}}};
     ASSERT_EQ(cod.m_params.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {
-        const CCodParam& p = cod.m_params[i];
+        const CParam& p = cod.m_params[i];
         EXPECT_EQ(p.m_strName, table[i].name);
         EXPECT_EQ(p.m_strDescription, table[i].description);
         EXPECT_EQ(p.m_nType, table[i].type) << p.m_strName;
