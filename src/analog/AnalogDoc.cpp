@@ -53,12 +53,11 @@ void CAnalogDoc::OnDefaultsAccepted()
 // A format whose samples are never scaled keeps them raw and only takes the decimals.
 SampleColumn CAnalogDoc::AnalogColumn(int channel, bool scaled, int decimals) const
 {
-    SampleColumn column = RawColumn(m_pReader->m_data[static_cast<std::size_t>(channel)].m_pSamples);
+    const CSampleBuffer& samples = m_pReader->m_data[static_cast<std::size_t>(channel)].m_pSamples;
+    SampleColumn column = scaled && !m_analogFormat.m_bDecimalsOnly
+        ? ScaledChannelColumn(*m_pReader, samples, channel, m_pReader->GetAnalogOffset(channel))
+        : RawColumn(samples);
     column.m_nDecimals = decimals;
-    if (scaled && !m_analogFormat.m_bDecimalsOnly) {
-        column.m_dFactor = ChannelFactor(m_pReader->GetGeneralScale(), m_pReader->GetAnalogScale(channel));
-        column.m_dOffset = m_pReader->GetAnalogOffset(channel);
-    }
     return column;
 }
 

@@ -44,12 +44,10 @@ std::vector<std::string> CC3dDoc::PointLabels() const
 
 SampleColumn CC3dDoc::AnalogColumn(int channel, bool scaled, int decimals) const
 {
-    SampleColumn column = RawColumn(m_reader.m_analog[static_cast<std::size_t>(channel)].m_pSamples);
+    const CSampleBuffer& samples = m_reader.m_analog[static_cast<std::size_t>(channel)].m_pSamples;
+    SampleColumn column =
+        scaled ? ScaledChannelColumn(m_reader, samples, channel, m_reader.GetAnalogOffset(channel)) : RawColumn(samples);
     column.m_nDecimals = decimals;
-    if (scaled) {
-        column.m_dFactor = ChannelFactor(m_reader.GetGeneralScale(), m_reader.GetAnalogScale(channel));
-        column.m_dOffset = m_reader.GetAnalogOffset(channel);
-    }
     return column;
 }
 

@@ -37,10 +37,7 @@ SampleColumn ScaledColumn(const CC3d& r, int channel, double baseline)
 {
     if (!r.IsAnalogChannel(channel))
         return SampleColumn();
-    SampleColumn column = RawColumn(r.m_analog[static_cast<size_t>(channel)].m_pSamples);
-    column.m_dOffset = baseline;
-    column.m_dFactor = ChannelFactor(r.GetGeneralScale(), r.GetAnalogScale(channel));
-    return column;
+    return ScaledChannelColumn(r, r.m_analog[static_cast<size_t>(channel)].m_pSamples, channel, baseline);
 }
 
 // The scaled channels of one platform, and which of them CHANNEL names at all.

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/TextSink.h"
+#include "export/ParamTable.h"
 #include "export/SampleBuffer.h"
 
 #include <cstdint>
@@ -63,4 +64,15 @@ inline SampleColumn RawColumn(const CSampleBuffer& buffer)
 inline double ChannelFactor(float generalScale, float channelScale)
 {
     return static_cast<float>(static_cast<double>(generalScale) * static_cast<double>(channelScale));
+}
+
+// A channel's samples less offset, times the factor of the table's general scale and
+// the channel's scale.
+inline SampleColumn ScaledChannelColumn(const CParamTable& table, const CSampleBuffer& samples, int channel,
+                                        double offset)
+{
+    SampleColumn column = RawColumn(samples);
+    column.m_dOffset = offset;
+    column.m_dFactor = ChannelFactor(table.GetGeneralScale(), table.GetAnalogScale(channel));
+    return column;
 }
