@@ -93,7 +93,6 @@ TEST_F(AdcDoc, TheRateIndexGivesBothRatesInTheDst)
     auto doc = h.Open(Fixture(2, 8));
     ASSERT_NE(doc, nullptr);
     const std::string dst = h.ExportDst(*doc);
-    const std::string analogRate = Section(dst, "$Rate\r\nType\r\nPARAMETER\r\n", "$");
     EXPECT_NE(Section(dst, "$Rate").find("239.5600"), std::string::npos) << dst;
     EXPECT_NE(dst.find("59.8900"), std::string::npos) << dst;
 }

@@ -1,6 +1,7 @@
 #include "support/ExpReportText.h"
 
 #include "base/TextSink.h"
+#include "support/ExportFiles.h"
 #include "support/ScriptedUi.h"
 
 #include <utility>
@@ -16,12 +17,7 @@ WrittenReport WriteReport(ExpReport report)
         writer.Write(sink, progress);
         w.m_nSteps = progress.Done();
     }
-    const std::string text = sink.Text();
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        w.m_lines.push_back(text.substr(at, end - at));
-        at = end == std::string::npos ? text.size() : end + 2;
-    }
+    w.m_lines = Lines(sink.Text());
     w.m_overRange = writer.OverRangeChannels();
     return w;
 }

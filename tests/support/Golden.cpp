@@ -32,7 +32,9 @@ void ExpectGoldenBytes(const std::string& bytes, const std::string& path)
 
 void ExpectGoldenExport(std::string text, const std::string& sourcePath, const std::string& path)
 {
-    for (std::size_t at; (at = text.find(sourcePath)) != std::string::npos;)
-        text.replace(at, sourcePath.size(), "@SOURCE@");
+    static constexpr std::string_view kMark = "@SOURCE@";
+    for (std::size_t at = 0; !sourcePath.empty() && (at = text.find(sourcePath, at)) != std::string::npos;
+         at += kMark.size())
+        text.replace(at, sourcePath.size(), kMark);
     ExpectGoldenBytes(text, path);
 }

@@ -16,7 +16,7 @@ Written Write(const CCod& cod, std::string_view sel, uint32_t first, uint32_t la
     return WriteReport(MakeCodExpReport(cod, sel, first, last, {"Lab", "17", "Amp", "12"}, {2019, 9, 23}));
 }
 
-// Lines after "!EMG-n".
+// The lines after the report's head, from the one after $EmgUnits on.
 Lines Rows(const Written& w)
 {
     const size_t block = 12;

@@ -10,12 +10,23 @@ int16_t S16(const std::vector<uint8_t>& b, std::size_t at)
     return static_cast<int16_t>(b.at(at) | (b.at(at + 1) << 8));
 }
 
+// Copies size bytes from p; false when they would run past the end of the file.
+template <class Bytes> bool Take(const std::vector<uint8_t>& b, std::size_t p, std::size_t size, Bytes& out)
+{
+    if (p > b.size() || size > b.size() - p)
+        return false;
+    out.assign(b.begin() + static_cast<std::ptrdiff_t>(p), b.begin() + static_cast<std::ptrdiff_t>(p + size));
+    return true;
+}
+
 std::string ReadRecord(const std::vector<uint8_t>& b, std::size_t& at, DecodedRecord& r, bool& group)
 {
+    const std::string pastTheEnd = "a record at " + std::to_string(at) + " runs past the end of the file";
     r.nameLength = S8(b, at);
     r.id = S8(b, at + 1);
     const std::size_t length = static_cast<std::size_t>(r.nameLength < 0 ? -r.nameLength : r.nameLength);
-    r.name.assign(b.begin() + at + 2, b.begin() + at + 2 + length);
+    if (!Take(b, at + 2, length, r.name))
+        return pastTheEnd;
     const std::size_t offsetAt = at + 2 + length;
     const std::size_t next = offsetAt + S16(b, offsetAt);
     std::size_t p = offsetAt + 2;
@@ -29,11 +40,13 @@ std::string ReadRecord(const std::vector<uint8_t>& b, std::size_t& at, DecodedRe
             count *= static_cast<std::size_t>(r.dims.back());
         }
         const std::size_t size = count * static_cast<std::size_t>(r.type < 0 ? -r.type : r.type);
-        r.data.assign(b.begin() + p, b.begin() + p + size);
+        if (!Take(b, p, size, r.data))
+            return pastTheEnd;
         p += size;
     }
     const std::size_t descLength = b.at(p++);
-    r.description.assign(b.begin() + p, b.begin() + p + descLength);
+    if (!Take(b, p, descLength, r.description))
+        return pastTheEnd;
     p += descLength;
     if (p != next)
         return "record " + r.name + " ends at " + std::to_string(p) + ", its offset says " + std::to_string(next);
