@@ -51,11 +51,9 @@ void AppendPlateFields(const CCarFile& car, const std::string& section, const ch
     }
 }
 
-// The channel key's field `field` read with its own default; fallback when it is missing.
-std::string ChannelField(const CCarFile& car, const std::string& key, const std::string& def, std::size_t field,
-                         const std::string& fallback)
+// Field `field` of a channel key's fields; fallback when the key has fewer.
+std::string ChannelField(const std::vector<std::string>& fields, std::size_t field, const std::string& fallback)
 {
-    const std::vector<std::string> fields = Fields(car, "Analogue", key, def);
     const std::string* f = Field(fields, field);
     return f ? *f : fallback;
 }
@@ -75,15 +73,17 @@ void CVad::CreateParameters(const CCarFile& car)
     std::vector<double> scales, offsets;
     std::vector<std::string> units, labels, descriptions;
     for (int i = 1; i <= n; ++i) {
-        const std::string key = Numbered("Channel%d", i);
-        const std::string scale = ChannelField(car, key, "0, 1, 1, 1.0", 4, "1.0");
-        const std::string offset = ChannelField(car, key, "0, 1, 1, 1.0,2048", 5, "2048");
-        scales.push_back(safemath::NarrowToFloat(numfmt::ParseDouble(scale)));
-        offsets.push_back(numfmt::ParseInt(offset));
-        units.push_back(ChannelField(car, key, "0, 1, 1, 1.0,2048,None", 6, "V"));
-        labels.push_back(ChannelField(car, key, Numbered("0, 1, 1, 1.0,2048,V,CH%03d", i), 7, Numbered("CH%03d", i)));
-        descriptions.push_back(ChannelField(car, key, Numbered("0, 1, 1, 1.0,2048,V,Ch,Channel %03d", i), 8,
-                                            Numbered("Channel %03d", i)));
+        // One read of the key: a missing key gives each field the default it has when
+        // read alone (units "None"); a short one gives the fallbacks (units "V").
+        const std::string label = Numbered("CH%03d", i);
+        const std::string description = Numbered("Channel %03d", i);
+        const std::vector<std::string> fields = Fields(car, "Analogue", Numbered("Channel%d", i),
+                                                       "0, 1, 1, 1.0,2048,None," + label + "," + description);
+        scales.push_back(safemath::NarrowToFloat(numfmt::ParseDouble(ChannelField(fields, 4, "1.0"))));
+        offsets.push_back(numfmt::ParseInt(ChannelField(fields, 5, "2048")));
+        units.push_back(ChannelField(fields, 6, "V"));
+        labels.push_back(ChannelField(fields, 7, label));
+        descriptions.push_back(ChannelField(fields, 8, description));
     }
     const double genScale = numfmt::ParseDouble(car.GetString("Analogue", "GeneralScale", "0.004885"));
     AddNumbers(kAnalog, "Gen_Scale", "General Scale Factor", kFloat, {genScale}, true);
