@@ -42,7 +42,7 @@ std::vector<std::string> CAnalogReader::GetChannelLabels() const
 
 void CAnalogReader::ReportError(const std::string& what) const
 {
-    m_log.LogMessage("ERROR in " + m_strFilePath + " : " + what, true, true);
+    m_log.LogErrorIn(m_strFilePath, what);
 }
 
 bool CAnalogReader::ReadFrom(const std::function<bool(CFileSource& file)>& read)

@@ -11,6 +11,11 @@ public:
     // Box first (when asked), then one line appended to the log file (when asked and
     // logging is on).
     virtual void LogMessage(const std::string& message, bool showBox, bool writeLog) = 0;
+    // "ERROR in <path> : <what>", shown and logged.
+    void LogErrorIn(const std::string& path, const std::string& what)
+    {
+        LogMessage("ERROR in " + path + " : " + what, true, true);
+    }
     // A message box with an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
     // A warning that needs no answer (status pane, or standard error without a window).

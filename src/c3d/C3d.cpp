@@ -28,7 +28,7 @@ uint32_t CC3d::GetFrameCount() const
 
 void CC3d::Report(const std::string& what) const
 {
-    m_log.LogMessage("ERROR in " + m_strFilePath + " : " + what, true, true);
+    m_log.LogErrorIn(m_strFilePath, what);
 }
 
 bool CC3d::ReadC3dFile()

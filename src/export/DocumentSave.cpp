@@ -34,9 +34,7 @@ uint64_t CDocumentCore::ExportDstExp(const std::string& outputPath)
 // Never put a full DST file in the place of a flavour the document does not write.
 uint64_t CDocumentCore::RefuseFlavour(const std::string& outputPath, std::string_view flavour)
 {
-    m_app.LogMessage("ERROR in " + outputPath + " : The " + std::string(flavour) +
-                         " DST flavour cannot be written by this version",
-                     true, true);
+    m_app.LogErrorIn(outputPath, "The " + std::string(flavour) + " DST flavour cannot be written by this version");
     return 0;
 }
 

@@ -15,8 +15,7 @@ std::unique_ptr<CConvertibleDoc> CDocumentKinds::Open(CTavix2App& app, const std
     const DocTemplate& t = ChooseTemplate(path);
     const CDocumentKind* kind = Find(t.m_kind);
     if (!kind || !kind->m_pOpener) {
-        app.LogMessage("ERROR in " + path + " : this version of Tavix2 cannot read " + t.m_pszFilterName, true,
-                       true);
+        app.LogErrorIn(path, std::string("this version of Tavix2 cannot read ") + t.m_pszFilterName);
         return nullptr;
     }
     return kind->m_pOpener(app, path);

@@ -157,7 +157,7 @@ bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExpor
 
 void CExporterFrame::ReportFailure(const std::string& outputPath, const std::string& cause)
 {
-    m_app.LogMessage("ERROR in " + outputPath + " : " + cause, true, true);
+    m_app.LogErrorIn(outputPath, cause);
 }
 
 std::string SameFileRefusalText(const std::string& outputPath)

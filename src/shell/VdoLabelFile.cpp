@@ -94,6 +94,6 @@ bool CTavix2App::SaveVdoFile()
         m_ui.ShowMessage("Could not open " + m_strIniPath + " to write marker information");
         return false;
     }
-    LogMessage("ERROR in " + m_strIniPath + " : " + GetFileErrorText(FileErrorCauseFromErrno(error)), true, true);
+    LogErrorIn(m_strIniPath, GetFileErrorText(FileErrorCauseFromErrno(error)));
     return false;
 }

@@ -53,7 +53,7 @@ uint64_t ExportVadC3d(CLogPort& log, const CVad& vad, const std::string& outputP
     VadC3dHead head;
     std::string reason;
     if (!BuildVadC3dHead(vad, head, reason)) {
-        log.LogMessage("ERROR in " + outputPath + " : Cannot write a C3D file: " + reason, true, true);
+        log.LogErrorIn(outputPath, "Cannot write a C3D file: " + reason);
         return 0;
     }
     CVadC3dWriter writer(vad, head);

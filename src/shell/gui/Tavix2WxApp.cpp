@@ -95,8 +95,7 @@ CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
         return nullptr;
     }
     if (!kind->m_pWxTemplate) {
-        m_app.LogMessage("ERROR in " + fullPath + " : this version of Tavix2 cannot show " + texts.m_pszFilterName,
-                         true, true);
+        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + texts.m_pszFilterName);
         return nullptr;
     }
     wxDocument* doc = m_docManager->CreateDocument(PathFromBytes(fullPath), wxDOC_SILENT);
