@@ -32,7 +32,7 @@ void CFileSource::Close()
     m_nFile = -1;
     m_nSize = 0;
     m_nPosition = 0;
-    m_bFailed = false;
+    m_nError = 0;
     m_window.clear();
     m_nWindowStart = 0;
 }
@@ -53,6 +53,12 @@ bool CFileSource::Fill(uint64_t offset)
     return ok;
 }
 
+void CFileSource::NoteFailure()
+{
+    if (m_nError == 0)
+        m_nError = errno != 0 ? errno : EIO;
+}
+
 size_t CFileSource::Read(void* dest, size_t count)
 {
     if (m_nFile < 0 || m_nPosition >= m_nSize || count == 0)
@@ -62,11 +68,11 @@ size_t CFileSource::Read(void* dest, size_t count)
     size_t got = 0;
     if (count > kWindowSize) {
         if (!ReadFileAt(m_nFile, m_nPosition, out, count, got))
-            m_bFailed = true;
+            NoteFailure();
     } else {
         const bool inside = m_nPosition >= m_nWindowStart && m_nPosition + count <= m_nWindowStart + m_window.size();
         if (!inside && !Fill(m_nPosition))
-            m_bFailed = true;
+            NoteFailure();
         got = static_cast<size_t>(std::min<uint64_t>(count, m_nWindowStart + m_window.size() - m_nPosition));
         std::memcpy(out, m_window.data() + (m_nPosition - m_nWindowStart), got);
     }

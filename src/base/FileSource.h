@@ -28,15 +28,18 @@ public:
     // Copies up to count bytes from the position, moves past them and returns how many.
     size_t Read(void* dest, size_t count);
     // True after an operating-system read error; such reads return what arrived before.
-    bool Failed() const { return m_bFailed; }
+    bool Failed() const { return m_nError != 0; }
+    // The errno of the first failed read, or 0.
+    int Error() const { return m_nError; }
 
 private:
     bool Fill(uint64_t offset);
+    void NoteFailure();
 
     int m_nFile = -1;
     uint64_t m_nSize = 0;
     uint64_t m_nPosition = 0;
-    bool m_bFailed = false;
+    int m_nError = 0;
     std::vector<uint8_t> m_window;
     uint64_t m_nWindowStart = 0;
 };

@@ -4,7 +4,6 @@
 #include "base/FileSource.h"
 #include "export/DataLabels.h"
 
-#include <cerrno>
 
 namespace {
 
@@ -68,7 +67,7 @@ bool CAdc::ReadData(CFileSource& file, const AdcLayout& layout)
         dest.push_back(channel.m_pSamples.Ints());
     const uint32_t read = ReadAdcSamples(file, layout, dest);
     if (file.Failed()) {
-        ReportError(GetFileErrorText(FileErrorCauseFromErrno(EIO)));
+        ReportError(GetFileErrorText(FileErrorCauseFromErrno(file.Error())));
         return false;
     }
     if (read != m_nFrames) {

@@ -6,7 +6,6 @@
 #include "base/NumberFormat.h"
 
 #include <algorithm>
-#include <cerrno>
 
 CCod::CCod(CLogPort& log) : CAnalogReader(log, 0.0f) {}
 
@@ -31,7 +30,7 @@ bool CCod::ReadContents(CFileSource& file)
     m_head.resize(static_cast<size_t>(std::min<uint64_t>(m_nFileSize, kCodExtendedLayout.m_nDataStart)));
     m_head.resize(file.Read(m_head.data(), m_head.size()));
     if (file.Failed()) {
-        ReportError(GetFileErrorText(FileErrorCauseFromErrno(errno)));
+        ReportError(GetFileErrorText(FileErrorCauseFromErrno(file.Error())));
         return false;
     }
     if (!CheckFileType() || !(m_bExtendedHeader ? GetExtendedHeader() : GetHeader()))

@@ -6,7 +6,6 @@
 #include "base/NumberFormat.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -32,7 +31,7 @@ bool CCod::ReadBlock(CFileSource& file, std::vector<uint8_t>& block, size_t byte
 {
     const size_t got = file.Read(block.data(), bytes);
     if (file.Failed()) {
-        ReportError(GetFileErrorText(FileErrorCauseFromErrno(errno)));
+        ReportError(GetFileErrorText(FileErrorCauseFromErrno(file.Error())));
         return false;
     }
     std::memset(block.data() + got, 0, bytes - got);
