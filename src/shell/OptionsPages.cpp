@@ -52,19 +52,23 @@ CPropAdcParam::CPropAdcParam(float& genScale, uint8_t& rateIndex, const std::arr
     AddChoice("Video Rate", rateIndex, m_rateTexts);
 }
 
-CSelectionFields SelectionFields(C3dSelectionSettings& s)
-{
-    return {&s.m_bHeader, &s.m_bAnalogData, &s.m_bVideoData, nullptr, s.m_nNumPar, &s.m_arrParName, &s.m_arrParSel};
-}
-
 CSelectionFields SelectionFields(SelectionSettings& s)
 {
     return {&s.m_bHeader, &s.m_bAnalogData, nullptr, nullptr, s.m_nNumPar, &s.m_arrParName, &s.m_arrParSel};
 }
 
+CSelectionFields SelectionFields(C3dSelectionSettings& s)
+{
+    CSelectionFields fields = SelectionFields(static_cast<SelectionSettings&>(s));
+    fields.m_pVideoData = &s.m_bVideoData;
+    return fields;
+}
+
 CSelectionFields SelectionFields(MacSelectionSettings& s)
 {
-    return {&s.m_bHeader, &s.m_bAnalogData, nullptr, &s.m_fScale, s.m_nNumPar, &s.m_arrParName, &s.m_arrParSel};
+    CSelectionFields fields = SelectionFields(static_cast<SelectionSettings&>(s));
+    fields.m_pScale = &s.m_fScale;
+    return fields;
 }
 
 CPropSelection::CPropSelection(std::string title, const CSelectionFields& f)
