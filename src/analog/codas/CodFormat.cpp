@@ -1,6 +1,6 @@
 #include "analog/codas/CodFormat.h"
 
-#include "analog/codas/CodExpReport.h"
+#include "analog/AnalogExpReport.h"
 #include "shell/Tavix2App.h"
 
 namespace {
@@ -35,8 +35,8 @@ const DataBranch kDataBranches[] = {DataBranch::Analog};
 ExpReport ExpReportOf(const CAnalogDoc& doc)
 {
     const CTavix2App& app = doc.GetApp();
-    return MakeCodExpReport(AnalogReaderOf<CCod>(doc), doc.m_strAnalogSel, doc.m_nFirstFrame, doc.m_nLastFrame,
-                            GetPellionInfo(app.m_mapPellion), app.Today());
+    return MakeAnalogExpReport(doc.GetReader(), doc.m_strAnalogSel, doc.m_nFirstFrame, doc.m_nLastFrame,
+                               GetPellionInfo(app.m_mapPellion), app.Today());
 }
 
 // The .dat and .wdq documents differ only in their templates.

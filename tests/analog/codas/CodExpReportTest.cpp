@@ -1,6 +1,6 @@
 #include "CodReadHarness.h"
 
-#include "analog/codas/CodExpReport.h"
+#include "analog/AnalogExpReport.h"
 #include "support/ExpReportText.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using Written = WrittenReport;
 
 Written Write(const CCod& cod, std::string_view sel, uint32_t first, uint32_t last)
 {
-    return WriteReport(MakeCodExpReport(cod, sel, first, last, {"Lab", "17", "Amp", "12"}, {2019, 9, 23}));
+    return WriteReport(MakeAnalogExpReport(cod, sel, first, last, {"Lab", "17", "Amp", "12"}, {2019, 9, 23}));
 }
 
 // The lines after the report's head, from the one after $EmgUnits on.
