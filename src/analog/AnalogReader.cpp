@@ -109,6 +109,21 @@ void CAnalogReader::AddNumbers(int group, const std::string& name, const std::st
     m_nParams = static_cast<int>(m_params.size());
 }
 
+void CAnalogReader::AddAnalogParams(int group, int channels, const AnalogParamSet& set)
+{
+    const auto n = static_cast<size_t>(std::max(channels, 0));
+    const auto numbered = [n](std::string_view prefix) { return BuildDataLabels({}, n, prefix, 3); };
+    AddNumbers(group, "Gen_Scale", "General Scale Factor", 4, {set.genScale}, true);
+    AddNumbers(group, "Used", "Number of analog channels used", 2, {double(channels)}, true);
+    AddNumbers(group, "Scale", "Analog scale factors", 4, std::vector<double>(n, 1.0), false);
+    AddNumbers(group, "Gain", "Gain factors", set.gainType, std::vector<double>(n, 1.0), false);
+    AddNumbers(group, "Offset", "Analog Offsets", set.offsetType, std::vector<double>(n, set.offset), false);
+    AddStrings(group, "Units", "Analog units", std::vector<std::string>(n, "V"));
+    AddStrings(group, "Labels", "Analog labels", numbered("CH"));
+    AddStrings(group, "Descriptions", "Analog descriptions", numbered("Channel "));
+    AddNumbers(group, "Rate", "Analog Base Sampling Rate", 4, {set.rate}, true);
+}
+
 void CAnalogReader::AddStrings(int group, const std::string& name, const std::string& description,
                                std::vector<std::string> strings)
 {

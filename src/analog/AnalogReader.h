@@ -63,6 +63,18 @@ protected:
     // Dimensions: the longest string's length and the string count, each its low byte.
     void AddStrings(int group, const std::string& name, const std::string& description,
                     std::vector<std::string> strings);
+    // What the channel-only formats' ANALOG groups differ in.
+    struct AnalogParamSet {
+        double genScale = 1.0;
+        int16_t gainType = 4;  // 2 integer, 4 real
+        int16_t offsetType = 2;
+        double offset = 2048.0;
+        double rate = 0.0;
+    };
+    // The nine ANALOG records of group `group` for channels channels: Gen_Scale, Used,
+    // Scale 1, Gain 1, Offset, Units "V", Labels "CHnnn", Descriptions "Channel nnn" and
+    // Rate, in that order.
+    void AddAnalogParams(int group, int channels, const AnalogParamSet& set);
     // Element index of group:name set to value: a real as it is, an integer truncated
     // toward zero into a word or a byte; nothing without such a numeric element.
     void SetElement(const std::string& group, const std::string& name, int index, double value);

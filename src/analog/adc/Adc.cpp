@@ -2,19 +2,12 @@
 
 #include "analog/adc/AdcLayout.h"
 #include "base/FileSource.h"
-#include "export/DataLabels.h"
 
 
 namespace {
 
 constexpr int kAnalogGroup = 1;
 constexpr int kPointGroup = 2;
-
-// "CH001", "CH002" ... for count channels.
-std::vector<std::string> Numbered(std::string_view prefix, int count)
-{
-    return BuildDataLabels({}, static_cast<size_t>(count), prefix, 3);
-}
 
 }  // namespace
 
@@ -86,17 +79,8 @@ void CAdc::CreateGroups()
 
 void CAdc::CreateParameters()
 {
-    const int c = m_nChannels;
-    const auto each = [c](double value) { return std::vector<double>(static_cast<size_t>(c), value); };
-    AddNumbers(kAnalogGroup, "Gen_Scale", "General Scale Factor", 4, {0.0048828125}, true);
-    AddNumbers(kAnalogGroup, "Used", "Number of analog channels used", 2, {double(c)}, true);
-    AddNumbers(kAnalogGroup, "Scale", "Analog scale factors", 4, each(1.0), false);
-    AddNumbers(kAnalogGroup, "Gain", "Gain factors", 4, each(1.0), false);
-    AddNumbers(kAnalogGroup, "Offset", "Analog Offsets", 2, each(2048.0), false);
-    AddStrings(kAnalogGroup, "Units", "Analog units", std::vector<std::string>(static_cast<size_t>(c), "V"));
-    AddStrings(kAnalogGroup, "Labels", "Analog labels", Numbered("CH", c));
-    AddStrings(kAnalogGroup, "Descriptions", "Analog descriptions", Numbered("Channel ", c));
-    AddNumbers(kAnalogGroup, "Rate", "Analog Base Sampling Rate", 4, {GetAnalogRate()}, true);
+    AddAnalogParams(kAnalogGroup, m_nChannels,
+                    {.genScale = 0.0048828125, .gainType = 4, .offsetType = 2, .offset = 2048.0, .rate = GetAnalogRate()});
 }
 
 // Frames per video frame in 16 bits; 0 without samples per video frame.

@@ -12,17 +12,6 @@ constexpr int kAnalogGroup = 1;
 constexpr int16_t kInt = 2;
 constexpr int16_t kFloat = 4;
 
-// stem followed by the number from 1 in three digits at least.
-std::vector<std::string> Numbered(const char* stem, size_t count)
-{
-    std::vector<std::string> out;
-    for (size_t i = 0; i < count; ++i) {
-        const std::string digits = numfmt::UInt(i + 1);
-        out.push_back(stem + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits);
-    }
-    return out;
-}
-
 }  // namespace
 
 void CCod::CreateGroups()
@@ -32,17 +21,8 @@ void CCod::CreateGroups()
 
 void CCod::CreateParameters()
 {
-    const size_t n = static_cast<size_t>(m_nChannels);
-    const int g = kAnalogGroup;
-    AddNumbers(g, "Gen_Scale", "General Scale Factor", kFloat, {1.0}, true);
-    AddNumbers(g, "Used", "Number of analog channels used", kInt, {double(m_nChannels)}, true);
-    AddNumbers(g, "Scale", "Analog scale factors", kFloat, std::vector<double>(n, 1.0), false);
-    AddNumbers(g, "Gain", "Gain factors", kInt, std::vector<double>(n, 1.0), false);
-    AddNumbers(g, "Offset", "Analog Offsets", kFloat, std::vector<double>(n, 0.0), false);
-    AddStrings(g, "Units", "Analog units", std::vector<std::string>(n, "V"));
-    AddStrings(g, "Labels", "Analog labels", Numbered("CH", n));
-    AddStrings(g, "Descriptions", "Analog descriptions", Numbered("Channel ", n));
-    AddNumbers(g, "Rate", "Analog Base Sampling Rate", kFloat, {m_fRate}, true);
+    AddAnalogParams(kAnalogGroup, m_nChannels,
+                    {.genScale = 1.0, .gainType = kInt, .offsetType = kFloat, .offset = 0.0, .rate = m_fRate});
 }
 
 // A record reaching into the marker word is no record: its channel keeps the defaults,
