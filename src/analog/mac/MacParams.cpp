@@ -1,6 +1,5 @@
 #include "analog/mac/Mac.h"
 
-
 namespace {
 
 constexpr int kAnalogGroup = 1;
