@@ -1,5 +1,6 @@
 #include "analog/AnalogReader.h"
 
+#include "base/ByteReader.h"
 #include "base/FileSource.h"
 #include "base/LogPort.h"
 #include "base/SafeMath.h"
@@ -73,6 +74,19 @@ bool CAnalogReader::AllocateData(size_t channels, size_t frames, bool bInt, cons
     }
     m_bDataAllocated = 1;
     return true;
+}
+
+void CAnalogReader::ScatterFrames(const uint8_t* bytes, size_t first, size_t count, std::vector<int16_t>& words,
+                                  int shift)
+{
+    const size_t channels = m_data.size();
+    words.resize(count * channels);
+    CByteReader::DecodeWords(ProcessorFormat::Intel, bytes, words.data(), count * channels);
+    for (size_t c = 0; c < channels; ++c) {
+        int16_t* dest = m_data[c].m_pSamples.Ints() + first;
+        for (size_t f = 0; f < count; ++f)
+            dest[f] = static_cast<int16_t>(words[f * channels + c] >> shift);
+    }
 }
 
 void CAnalogReader::FreeData()

@@ -53,6 +53,10 @@ protected:
     // false after the failure message, the reader's own or "Not Enough Memory".
     bool AllocateData(size_t channels, size_t frames, bool bInt, const char* failure = "Not Enough Memory");
     void FreeData();
+    // Decodes count frames of interleaved Intel words, one per channel, into the channel
+    // buffers from frame first on, each word shifted right by shift bits; words is the
+    // caller's scratch.
+    void ScatterFrames(const uint8_t* bytes, size_t first, size_t count, std::vector<int16_t>& words, int shift = 0);
 
     // Records built by the readers, locked as every reader makes them. Numeric values
     // go into their cells as the type stores them; a scalar has no dimensions, an

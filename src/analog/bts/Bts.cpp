@@ -1,6 +1,5 @@
 #include "analog/bts/Bts.h"
 
-#include "base/ByteReader.h"
 #include "base/FileSource.h"
 #include "base/SafeMath.h"
 #include "base/Ui.h"
@@ -123,7 +122,7 @@ bool CBts::ReadData(CFileSource& file)
     const size_t frameBytes = channels * 2;
     const size_t blockFrames = kBlockBytes / frameBytes;
     std::vector<uint8_t> block(blockFrames * frameBytes);
-    std::vector<int16_t> words(blockFrames * channels);
+    std::vector<int16_t> words;
     const size_t frames = static_cast<size_t>(m_nFrames);
     file.Seek(kDataStart);
     for (size_t first = 0; first < frames; first += blockFrames) {
@@ -133,12 +132,7 @@ bool CBts::ReadData(CFileSource& file)
             FreeData();
             return false;
         }
-        CByteReader::DecodeWords(ProcessorFormat::Intel, block.data(), words.data(), count * channels);
-        for (size_t j = 0; j < channels; ++j) {
-            int16_t* dest = m_data[j].m_pSamples.Ints() + first;
-            for (size_t f = 0; f < count; ++f)
-                dest[f] = words[f * channels + j];
-        }
+        ScatterFrames(block.data(), first, count, words);
     }
     return true;
 }

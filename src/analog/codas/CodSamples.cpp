@@ -1,6 +1,5 @@
 #include "analog/codas/Cod.h"
 
-#include "base/ByteReader.h"
 #include "base/FileErrorText.h"
 #include "base/FileSource.h"
 #include "base/NumberFormat.h"
@@ -48,18 +47,13 @@ bool CCod::ReadData(CFileSource& file)
     const size_t channels = static_cast<size_t>(m_nChannels);
     const size_t frameBytes = 2 * channels;
     std::vector<uint8_t> block(static_cast<size_t>(kBlockFrames) * frameBytes);
-    std::vector<int16_t> words(static_cast<size_t>(kBlockFrames) * channels);
+    std::vector<int16_t> words;
     file.Seek(Layout().m_nDataStart);
     for (uint64_t first = 0; first < m_nFrames; first += kBlockFrames) {
         const size_t frames = static_cast<size_t>(std::min<uint64_t>(kBlockFrames, m_nFrames - first));
         if (!ReadBlock(file, block, frames * frameBytes))
             return false;
-        CByteReader::DecodeWords(ProcessorFormat::Intel, block.data(), words.data(), frames * channels);
-        for (size_t j = 0; j < channels; ++j) {
-            int16_t* out = m_data[j].m_pSamples.Ints() + first;
-            for (size_t k = 0; k < frames; ++k)
-                out[k] = static_cast<int16_t>(words[k * channels + j] >> 2);
-        }
+        ScatterFrames(block.data(), static_cast<size_t>(first), frames, words, 2);
     }
     return true;
 }

@@ -129,19 +129,14 @@ bool CVad::ReadData(CFileSource& file)
     const std::size_t frameBytes = 2 * channels;
     const uint32_t chunkFrames = static_cast<uint32_t>(std::max<std::size_t>(1, kReadChunkBytes / frameBytes));
     std::vector<uint8_t> bytes(frameBytes * std::min(chunkFrames, m_nFrames));
-    std::vector<int16_t> words(bytes.size() / 2);
+    std::vector<int16_t> words;
     for (uint32_t first = 0; first < m_nFrames; first += chunkFrames) {
         const uint32_t count = std::min(chunkFrames, m_nFrames - first);
         if (!ReadExactly(file, bytes.data(), frameBytes * count)) {
             ReportError("Error reading data from file");
             return false;
         }
-        CByteReader::DecodeWords(ProcessorFormat::Intel, bytes.data(), words.data(), channels * count);
-        for (std::size_t c = 0; c < channels; ++c) {
-            int16_t* dest = m_data[c].m_pSamples.Ints() + first;
-            for (uint32_t f = 0; f < count; ++f)
-                dest[f] = words[f * channels + c];
-        }
+        ScatterFrames(bytes.data(), first, count, words);
     }
     return true;
 }
