@@ -26,10 +26,10 @@ TEST(AdcConversion, ConvertsAnAdcFileWithStatusZero)
     const CProgramRun run = RunProgram(ProgramPath(), {"--convert", config.File("x.adc"), output});
     EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
     EXPECT_EQ(run.m_strStderr, "");
-    const std::string dst = ReadWholeFile(output);
+    const std::string dst = ReadFileBytes(output);
     EXPECT_TRUE(Contains(dst, "Last Frame                 : 100\r\n")) << dst.substr(0, 400);
     EXPECT_TRUE(Contains(dst, "!CH003-1\r\n" + std::to_string(CAdcFixture::Sample(0, 2)) + "\r\n"));
-    const std::string log = ReadWholeFile(config.File("Tavix2.log"));
+    const std::string log = ReadFileBytes(config.File("Tavix2.log"));
     EXPECT_TRUE(Contains(log, "Exported " + config.File("x.adc") + " To " + output + ". Frames 1 to 100")) << log;
 }
 
@@ -43,7 +43,7 @@ TEST(AdcConversion, ADirectoryOrFifoNamedAdcIsRefused)
         const CProgramRun run = RunProgram(ProgramPath(), {"--convert", config.File(name), config.File("o.dst")});
         EXPECT_EQ(run.m_nStatus, 1) << name;
         EXPECT_TRUE(Contains(run.m_strStderr, "ERROR in " + config.File(name) + " : ")) << run.m_strStderr;
-        EXPECT_FALSE(Contains(ReadWholeFile(config.File("o.dst")), "$OriginalFile")) << name;
+        EXPECT_FALSE(Contains(ReadFileBytes(config.File("o.dst")), "$OriginalFile")) << name;
     }
 }
 

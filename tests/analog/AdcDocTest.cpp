@@ -299,9 +299,9 @@ TEST_F(AdcDoc, BatchRowsConvertAdcFiles)
     ASSERT_TRUE(list.AddLine("b.ADC"));
     h.m_app.m_nExportTo = 0;
     RunBatch(h.m_app, host, list, h.m_dir.Path() + "/", {});
-    const std::string a = ReadWholeFile(h.m_dir.File("a.dst"));
+    const std::string a = ReadFileBytes(h.m_dir.File("a.dst"));
     EXPECT_EQ(DstBlock(a, "CH002"), (std::vector<std::string>{"1168", "1205", "1242"}));
-    EXPECT_NE(ReadWholeFile(h.m_dir.File("b.txt")).find("!CH003-1\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(h.m_dir.File("b.txt")).find("!CH003-1\r\n"), std::string::npos);
     EXPECT_EQ(host.GetOpenCount(), 0u);
 }
 

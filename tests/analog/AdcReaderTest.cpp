@@ -2,6 +2,7 @@
 
 #include "analog/AnalogReadHarness.h"
 #include "support/AdcFixture.h"
+#include "support/TempConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class AdcRead : public ::testing::Test {
 protected:
     bool Read(const std::vector<uint8_t>& bytes)
     {
-        WriteBytes(m_path, bytes);
+        WriteFileBytes(m_path, bytes);
         return ReadPath(m_path);
     }
     bool Read(const CAdcFixture& fixture) { return Read(fixture.Build()); }

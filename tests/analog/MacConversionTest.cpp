@@ -16,7 +16,7 @@ TEST(MacConversion, ConvertsAMacFileWithStatusZero)
     const std::string output = config.File("x.dst");
     const CProgramRun run = RunProgram(ProgramPath(), {"--convert", config.File("x.ana"), output});
     EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
-    const std::string dst = ReadWholeFile(output);
+    const std::string dst = ReadFileBytes(output);
     EXPECT_NE(dst.find("Sampling Frequency         : 1000.000\r\n$"), std::string::npos) << dst.substr(0, 400);
     EXPECT_NE(dst.find("!EMG2-1\r\n" + std::to_string(CMacFixture::SampleAt(0, 1)) + "\r\n"), std::string::npos);
 }

@@ -1,6 +1,6 @@
 #include "base/FileSource.h"
 
-#include "support/AdcFixture.h"
+#include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
 {
     CTempDir dir;
     const std::vector<uint8_t> bytes = Counting(200000);
-    ASSERT_TRUE(WriteBytes(dir.File("f"), bytes));
+    ASSERT_TRUE(WriteFileBytes(dir.File("f"), bytes));
     CFileSource file;
     FileErrorCause cause = FileErrorCause::Generic;
     ASSERT_TRUE(file.Open(dir.File("f"), cause));

@@ -47,7 +47,7 @@ public:
     std::string ExportDst(CC3dDoc& doc) { return Export(doc, false); }
     std::string ExportText(CC3dDoc& doc) { return Export(doc, true); }
 
-    std::string Log() const { return ReadWholeFile(m_app.m_strLogFile); }
+    std::string Log() const { return ReadFileBytes(m_app.m_strLogFile); }
 
     CTempConfig m_config;
     CScriptedUi m_ui;
@@ -59,7 +59,7 @@ private:
     {
         const std::string path = m_dir.File("out" + std::to_string(++m_nExports) + (text ? ".txt" : ".dst"));
         const uint64_t size = text ? doc.ExportText(path) : doc.ExportDst(path);
-        const std::string bytes = ReadWholeFile(path);
+        const std::string bytes = ReadFileBytes(path);
         return size == bytes.size() ? bytes : std::string("size ") + std::to_string(size) + " of " +
                                                   std::to_string(bytes.size()) + " bytes";
     }

@@ -135,9 +135,9 @@ TEST(C3dDocTest, SaveWritesBesideTheSourceByTheDefaultFormat)
         EXPECT_EQ(doc->SavePath(), expected);
         EXPECT_EQ(doc->SaveAsInitialName(), h.m_dir.File("walk"));
         const uint64_t size = doc->OnFileSave();
-        EXPECT_EQ(size, ReadWholeFile(expected).size());
+        EXPECT_EQ(size, ReadFileBytes(expected).size());
         EXPECT_EQ(h.m_ui.statusText, "Saved file " + expected + " (" + std::to_string(size) + " bytes)");
-        EXPECT_EQ(ReadWholeFile(expected).rfind(exportTo ? "OriginalFile\t" : "#!DST-2.0", 0), 0u);
+        EXPECT_EQ(ReadFileBytes(expected).rfind(exportTo ? "OriginalFile\t" : "#!DST-2.0", 0), 0u);
     }
 }
 
@@ -161,7 +161,7 @@ TEST(C3dDocTest, SaveAsFilterChoosesTheWriterAndTheMissingExtension)
         auto doc = h.Open(SmallTrial());
         ASSERT_TRUE(doc);
         EXPECT_GT(doc->SaveAs(h.m_dir.File(c.typed), c.filter), 0u) << c.typed;
-        const std::string text = ReadWholeFile(h.m_dir.File(c.written));
+        const std::string text = ReadFileBytes(h.m_dir.File(c.written));
         EXPECT_EQ(text.rfind(c.text ? "OriginalFile\t" : "#!DST-2.0", 0), 0u) << c.typed << " -> " << c.written;
     }
 }
@@ -174,7 +174,7 @@ TEST(C3dDocTest, OverwriteRefusedLeavesEmptyStatusAndNoLogLine)
     std::ofstream(doc->SavePath()) << "keep";
     EXPECT_EQ(doc->OnFileSave(), 0u);
     EXPECT_EQ(h.m_ui.statusText, "");
-    EXPECT_EQ(ReadWholeFile(doc->SavePath()), "keep");
+    EXPECT_EQ(ReadFileBytes(doc->SavePath()), "keep");
     EXPECT_EQ(h.Log().find("Exported"), std::string::npos);
     ASSERT_EQ(h.m_ui.Calls().size(), 1u);
     EXPECT_EQ(h.m_ui.Calls()[0].rfind("yesno: The File " + doc->SavePath() + " already exists.", 0), 0u);

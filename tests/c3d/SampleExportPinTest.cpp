@@ -94,7 +94,7 @@ std::string ExportPin(const std::string& file, const ExportGrid& grid)
     }
     const std::string out = h.m_dir.File(grid.text ? "out.txt" : "out.dst");
     const uint64_t size = grid.text ? doc.ExportText(out) : doc.ExportDst(out);
-    const std::string bytes = ReadWholeFile(out);
+    const std::string bytes = ReadFileBytes(out);
     if (size != bytes.size())
         return "size " + std::to_string(size) + " of " + std::to_string(bytes.size());
     return Pin(bytes, file);
@@ -109,7 +109,7 @@ std::string PinFile()
 std::map<std::string, std::string> ReadPins()
 {
     std::map<std::string, std::string> pins;
-    for (const std::string& line : Lines(ReadWholeFile(PinFile()))) {
+    for (const std::string& line : Lines(ReadFileBytes(PinFile()))) {
         const std::size_t grid = line.find(' ');
         const std::size_t value = grid == std::string::npos ? grid : line.find(' ', grid + 1);
         if (line.empty() || line[0] == '#' || value == std::string::npos)

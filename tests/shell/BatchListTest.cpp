@@ -1,8 +1,8 @@
 #include "shell/BatchList.h"
 
+#include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,17 +52,12 @@ TEST_P(BatchRowTest, LineGivesTheFourTexts)
 INSTANTIATE_TEST_SUITE_P(Rows, BatchRowTest, ::testing::ValuesIn(kRowCases),
                          testing::PrintToStringParamName());
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 TEST(BatchFileTest, EmptyLinesSkippedAndRowsStayAligned)
 {
     CTempDir dir;
     // LF and CR LF line ends mixed, a CR-only line, blank lines between rows and no
     // line end after the last row.
-    WriteBytes(dir.File("rows.txt"),
+    WriteFileBytes(dir.File("rows.txt"),
                "a.c3d,x.txt,1,2\r\n\r\n\n\r\nb.c3d\n\r\nc.c3d,,3\r\n\nd.c3d,y.dst,4,5");
     CBatchList list;
     list.AddLine("stale.c3d");

@@ -1,7 +1,8 @@
 #include "support/AdcFixture.h"
 
+#include "support/TempConfig.h"
+
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -41,12 +42,5 @@ std::vector<uint8_t> CAdcFixture::Build() const
 
 bool CAdcFixture::Write(const std::string& path) const
 {
-    return WriteBytes(path, Build());
-}
-
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return WriteFileBytes(path, Build());
 }

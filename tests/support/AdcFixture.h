@@ -29,4 +29,3 @@ struct CAdcFixture {
     bool Write(const std::string& path) const;
 };
 
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,16 +1,8 @@
 #pragma once
-#include <fstream>
-#include <sstream>
+#include "support/TempConfig.h"
+
 #include <string>
 #include <vector>
-
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The text between two lines starting with the given heads, or from the first to the
 // end when last is empty.

@@ -1,7 +1,9 @@
 #pragma once
 #include "support/TestPaths.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Points XDG_CONFIG_HOME and XDG_CONFIG_DIRS at fresh directories for the lifetime of
 // the object, so settings, the log, tavix2.ini and the machine-wide file stay out of
@@ -36,5 +38,6 @@ private:
 
 // The whole file as bytes ("" when it cannot be read).
 std::string ReadFileBytes(const std::string& path);
-// Writes the bytes, replacing the file.
+// Writes the bytes, replacing the file; the second form tells whether all were written.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -19,7 +19,7 @@ TEST(BtsConversion, ConvertsTheRealFileToDst)
     const CProgramRun run = RunProgram(ProgramPath(), {"--convert", input, output});
     EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
     EXPECT_EQ(run.m_strStderr, "");
-    const std::string dst = ReadWholeFile(output);
+    const std::string dst = ReadFileBytes(output);
     EXPECT_EQ(dst.size(), 135095u + input.size());
     const std::vector<std::string> lines = Lines(dst);
     ASSERT_EQ(lines.size(), 36908u);

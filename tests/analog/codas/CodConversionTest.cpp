@@ -36,10 +36,10 @@ TEST(CodConversion, ConvertsBothExtensionsWithStatusZero)
         const CProgramRun run = RunProgram(ProgramPath(), {"--convert", c.input, output});
         EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
         EXPECT_EQ(run.m_strStderr, "");
-        const std::string dst = ReadWholeFile(output);
+        const std::string dst = ReadFileBytes(output);
         EXPECT_TRUE(Contains(dst, "Last Frame                 : " + c.lastFrame + "\r\n")) << dst.substr(0, 400);
         EXPECT_TRUE(Contains(dst, "!CH002-1\r\n"));
-        const std::string log = ReadWholeFile(config.UserDir() + "Tavix2.log");
+        const std::string log = ReadFileBytes(config.UserDir() + "Tavix2.log");
         EXPECT_TRUE(Contains(log, "Exported " + c.input + " To " + output + ". Frames 1 to " + c.lastFrame)) << log;
     }
 }

@@ -134,7 +134,7 @@ TEST(CodDoc, MoreThan65535Frames)
     EXPECT_EQ(Lines(h.ExportText(*doc)).back().rfind("70000", 0), 0u);
     h.m_app.m_dstExport.m_nLexicon = 2;
     EXPECT_EQ(Lines(h.ExportDst(*doc)).size(), 16u + 70000u);
-    EXPECT_TRUE(Has(ReadWholeFile(h.m_app.m_strLogFile), ". Frames 1 to 70000"));
+    EXPECT_TRUE(Has(ReadFileBytes(h.m_app.m_strLogFile), ". Frames 1 to 70000"));
 }
 
 }  // namespace

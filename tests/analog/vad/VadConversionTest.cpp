@@ -24,14 +24,14 @@ TEST(VadConversion, WritesC3dForAC3dOutputAndDstOtherwise)
     for (const char* name : {"x.c3d", "X.C3D"}) {
         const CProgramRun run = RunProgram(ProgramPath(), {"--convert", config.File("x01.vad"), config.File(name)});
         EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
-        const std::string bytes = ReadWholeFile(config.File(name));
+        const std::string bytes = ReadFileBytes(config.File(name));
         DecodedC3d d;
         EXPECT_EQ(DecodeC3d({bytes.begin(), bytes.end()}, d), "") << name;
         EXPECT_EQ(d.Word(8), 5u) << name;  // 100 samples, 20 per video frame
     }
     const CProgramRun dst = RunProgram(ProgramPath(), {"--convert", config.File("x01.vad"), config.File("x.dst")});
     EXPECT_EQ(dst.m_nStatus, 0) << dst.m_strStderr;
-    EXPECT_NE(ReadWholeFile(config.File("x.dst")).find("Video Frame Rate           : 50\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(config.File("x.dst")).find("Video Frame Rate           : 50\r\n"), std::string::npos);
 }
 
 TEST(VadConversion, RefusedC3dEndsWithStatusOne)

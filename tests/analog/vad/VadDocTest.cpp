@@ -43,7 +43,7 @@ protected:
     {
         const std::string path = m_dir.File(name);
         const uint64_t size = name.ends_with(".txt") ? doc.ExportText(path) : doc.ExportDst(path);
-        const std::string bytes = ReadWholeFile(path);
+        const std::string bytes = ReadFileBytes(path);
         return size == bytes.size() ? bytes : "size " + std::to_string(size) + " of " + std::to_string(bytes.size());
     }
 
@@ -140,11 +140,11 @@ TEST_F(VadDoc, SaveAsThirdFilterWritesC3dWhateverTheName)
     EXPECT_EQ(SaveAsDialogFilter(doc->Format().m_saveAsFilters),
               "DST Files (*.dst)|*.dst;*.DST|Text Files (*.txt)|*.txt;*.TXT|C3d Files (*.c3d)|*.c3d;*.C3D");
     EXPECT_GT(doc->SaveAs(m_dir.File("trial"), 3), 0u);
-    EXPECT_EQ(ReadWholeFile(m_dir.File("trial.c3d")).substr(0, 2), std::string("\x02\x50", 2));
+    EXPECT_EQ(ReadFileBytes(m_dir.File("trial.c3d")).substr(0, 2), std::string("\x02\x50", 2));
     EXPECT_GT(doc->SaveAs(m_dir.File("trial.dat"), 3), 0u);
-    EXPECT_EQ(ReadWholeFile(m_dir.File("trial.dat")), ReadWholeFile(m_dir.File("trial.c3d")));
+    EXPECT_EQ(ReadFileBytes(m_dir.File("trial.dat")), ReadFileBytes(m_dir.File("trial.c3d")));
     EXPECT_EQ(m_ui.statusText, "Saved file " + m_dir.File("trial.dat") + " (" +
-                                   std::to_string(ReadWholeFile(m_dir.File("trial.dat")).size()) + " bytes)");
+                                   std::to_string(ReadFileBytes(m_dir.File("trial.dat")).size()) + " bytes)");
     m_app.m_nExportTo = 0;
     EXPECT_EQ(doc->SavePath(), m_dir.File("trial01.dst"));  // Save never writes C3D
 }
@@ -160,7 +160,7 @@ TEST_F(VadDoc, C3dOutputAsksBeforeOverwritingAfterYesToAll)
     EXPECT_EQ(doc->ExportC3d(m_dir.File("out.c3d")), 0u);
     EXPECT_EQ(m_ui.calls.back(),
               "yesno: The File " + m_dir.File("out.c3d") + " already exists.\nDo you want to overwrite it?");
-    EXPECT_EQ(ReadWholeFile(m_dir.File("out.c3d")), "old");
+    EXPECT_EQ(ReadFileBytes(m_dir.File("out.c3d")), "old");
     WriteFileBytes(m_dir.File("out.dst"), "old");
     EXPECT_GT(doc->ExportDst(m_dir.File("out.dst")), 0u);  // DST and text do not ask in a batch run
     EXPECT_EQ(m_ui.calls.size(), 1u);
