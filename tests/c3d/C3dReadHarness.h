@@ -1,5 +1,6 @@
 #pragma once
 #include "c3d/C3d.h"
+#include "support/TempConfig.h"
 #include "shell/Tavix2App.h"
 #include "support/C3dFixture.h"
 #include "support/ScriptedUi.h"
@@ -32,8 +33,7 @@ public:
     bool ReadBytes(const std::vector<uint8_t>& bytes)
     {
         const std::string path = m_dir.File("trial.c3d");
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteFileBytes(path, bytes);
         return ReadFile(path);
     }
 

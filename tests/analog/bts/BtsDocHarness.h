@@ -1,5 +1,6 @@
 #pragma once
 #include "analog/AnalogDocHarness.h"
+#include "support/TempConfig.h"
 #include "analog/bts/BtsFormat.h"
 #include "support/BtsFixture.h"
 
@@ -16,8 +17,7 @@ public:
     {
         const std::string path = m_dir.File("trial.emg");
         const std::vector<uint8_t> bytes = fixture.Build();
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteFileBytes(path, bytes);
         return OpenPath(path);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "analog/bts/Bts.h"
+#include "support/TempConfig.h"
 #include "shell/Tavix2App.h"
 #include "support/BtsFixture.h"
 #include "support/ScriptedUi.h"
@@ -38,8 +39,7 @@ public:
     bool ReadBytes(const std::vector<uint8_t>& bytes)
     {
         const std::string path = m_dir.File("trial.emg");
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteFileBytes(path, bytes);
         return ReadFile(path);
     }
 

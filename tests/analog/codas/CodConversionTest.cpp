@@ -24,7 +24,7 @@ TEST(CodConversion, ConvertsBothExtensionsWithStatusZero)
     CodasFixture f;
     f.Channels(2, 200).Frames(30);
     const std::vector<uint8_t> bytes = f.Bytes();
-    std::ofstream(config.File("x.dat"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteFileBytes(config.File("x.dat"), bytes);
     struct Case {
         std::string input;
         std::string lastFrame;

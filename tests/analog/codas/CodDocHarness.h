@@ -1,5 +1,6 @@
 #pragma once
 #include "analog/AnalogDocHarness.h"
+#include "support/TempConfig.h"
 #include "analog/codas/CodFormat.h"
 #include "support/CodasFixture.h"
 
@@ -18,7 +19,7 @@ public:
     {
         const std::string path = m_dir.File(name);
         const std::vector<uint8_t> bytes = fixture.Bytes();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        WriteFileBytes(path, bytes);
         return OpenPath(path);
     }
 };

@@ -1,4 +1,5 @@
 #include "CodReadHarness.h"
+#include "support/TempConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ void CheckPrefixes(const std::vector<uint8_t>& bytes, std::vector<size_t> length
     const CCod& full = whole.Cod();
     const uint64_t frameBytes = 2 * uint64_t(full.m_nChannels);
     const std::string path = whole.Dir().File("prefix.dat");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteFileBytes(path, bytes);
     std::sort(lengths.rbegin(), lengths.rend());
     CCodReadHarness h;
     for (size_t length : lengths) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "analog/AnalogReadHarness.h"
+#include "support/TempConfig.h"
 #include "analog/codas/Cod.h"
 #include "support/CodasFixture.h"
 
@@ -24,8 +25,7 @@ public:
     bool ReadBytes(const std::vector<uint8_t>& bytes, const std::string& name = "trial.wdq")
     {
         const std::string path = m_dir.File(name);
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteFileBytes(path, bytes);
         return ReadFile(path);
     }
 
