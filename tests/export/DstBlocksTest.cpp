@@ -1,6 +1,7 @@
 #include "export/DstBlocks.h"
 
 #include "base/TextSink.h"
+#include "support/ExportFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@ std::string Written(Write write)
 {
     CStringTextSink sink;
     write(sink);
-    std::string text = sink.Text();
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.replace(at, 2, "\n");
-    return text;
+    return Lf(sink.Text());
 }
 
 TEST(DstBlocks, BlockAndDataHeadsTurnLineEndsIntoWhatBlanksBecome)

@@ -4,6 +4,7 @@
 
 #include "base/LogPort.h"
 #include "base/TextSink.h"
+#include "support/ExportFiles.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -84,15 +85,6 @@ public:
     void ShowNotice(const std::string& text) override { lines.push_back("notice: " + text); }
     std::vector<std::string> lines;
 };
-
-std::string Lf(const std::string& text)
-{
-    std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
-            lf += text[i];
-    return lf;
-}
 
 // Scaled with two decimals, time column, delimited head row.
 TextExportSettings ScaledTimeTable(uint16_t width, bool meanStdDev)
@@ -266,7 +258,8 @@ private:
     std::vector<int16_t> m_points[2];
 };
 
-std::vector<std::string> Lines(const std::string& text)
+// Lines of a text whose line ends are LF already.
+std::vector<std::string> LfLines(const std::string& text)
 {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
@@ -290,7 +283,7 @@ TEST(ExportWriters, LongRecordsComeOutWholeAndInOrder)
         settings.m_bShowResid = 1;
         CDstFullWriter writer(source, settings, "#!first\n");
         uint64_t steps = 0;
-        const std::vector<std::string> lines = Lines(Written(writer, &steps));
+        const std::vector<std::string> lines = LfLines(Written(writer, &steps));
         EXPECT_EQ(steps, writer.CountSteps());
         std::vector<std::string> expected = {"#!first", "$OriginalFile", "/data/long.c3d"};
         for (int c = 0; c < 2; ++c) {
@@ -327,7 +320,7 @@ TEST(ExportWriters, LongTextTablesKeepTheirRowsAndStatisticsInOrder)
     CRecordingLog log;
     CTextWriter writer(source, settings, ",", log);
     uint64_t steps = 0;
-    const std::vector<std::string> lines = Lines(Written(writer, &steps));
+    const std::vector<std::string> lines = LfLines(Written(writer, &steps));
     EXPECT_EQ(steps, writer.CountSteps());
     const uint64_t n = CLongSource::kFrames;
     const auto channelRow = std::find(lines.begin(), lines.end(), "   1,-10000,-9999");

@@ -28,3 +28,13 @@ inline std::vector<std::string> Lines(const std::string& text)
     }
     return lines;
 }
+
+// The text with every CR LF turned into LF.
+inline std::string Lf(const std::string& text)
+{
+    std::string lf;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            lf += text[i];
+    return lf;
+}
