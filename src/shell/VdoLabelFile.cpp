@@ -38,7 +38,7 @@ void CTavix2App::LoadVdoLabels()
     m_arrVdoLabels.clear();
     m_arrVdoNewLabels.clear();
     CIniDocument ini;
-    ini.Load(m_strIniPath);
+    ReportIniLoad(*this, m_strIniPath, ini.Load(m_strIniPath));
     std::vector<std::string> parts;
     ReadNumberedKeys(ini, "vdolabels", "label", [&](const std::string& value) {
         SplitCommaList(value, parts);

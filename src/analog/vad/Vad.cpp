@@ -52,7 +52,7 @@ bool CVad::ReadContents(CFileSource& file)
         return false;
     m_strParamFile = CCarFile::PathFor(m_strFilePath);
     CCarFile car;
-    car.Load(m_strParamFile);
+    ReportIniLoad(m_log, m_strParamFile, car.Load(m_strParamFile));
     CreateGroups();
     CreateParameters(car);
     CreateForcePlateParameters(car);
