@@ -114,6 +114,29 @@ TEST(VdoLabelFile, WritesTheExactBytes)
     EXPECT_EQ(reloaded.m_arrVdoExtra, app.m_arrVdoExtra);
 }
 
+// A label file that is a symbolic link stays one; the file it leads to gets the lists.
+TEST(VdoLabelFile, SaveThroughASymbolicLinkReplacesItsTarget)
+{
+    CTempDir dir;
+    std::filesystem::create_directories(dir.File("shared"));
+    WriteFileBytes(dir.File("shared/labels.ini"), "[vdolabels]\nlabel1=OLD,old\n");
+    std::filesystem::create_symlink("shared/labels.ini", dir.File("tavix2.ini"));
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    app.m_strIniPath = dir.File("tavix2.ini");
+    app.LoadVdoLabels();
+    EXPECT_EQ(app.m_arrVdoLabels, Strings{"OLD"});
+    app.m_arrVdoLabels = {"A"};
+    app.m_arrVdoNewLabels = {"B"};
+    ASSERT_TRUE(app.SaveVdoFile());
+    EXPECT_TRUE(std::filesystem::is_symlink(app.m_strIniPath));
+    EXPECT_EQ(ReadFileBytes(dir.File("shared/labels.ini")), "[vdolabels]\r\nlabel1=A,B\r\n[vdoextra]\r\n");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.File("shared")))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "a temporary file was left beside the target";
+}
+
 TEST(VdoLabelFile, UnwritableFileKeepsItsContentsAndTellsThePerson)
 {
     CTempDir dir;
