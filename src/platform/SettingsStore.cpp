@@ -165,7 +165,8 @@ void CSettingsStore::WriteWhereMissing(std::vector<SettingValue> values)
 
 void CSettingsStore::WriteRaw(std::string_view section, std::string_view key, std::string raw)
 {
-    m_doc.SetRaw(section, key, raw);
+    if (!m_strPath.empty())
+        m_doc.SetRaw(section, key, raw);
     m_pending.push_back({std::string(section), std::string(key), std::move(raw)});
 }
 

@@ -22,7 +22,7 @@ struct SettingValue {
 class CSettingsStore {
 public:
     // An empty path gives a store that reads nothing and is never saved: it only
-    // records what is written through it.
+    // records what is written through it (Written), and reads give the defaults.
     explicit CSettingsStore(std::string path);
 
     // The per-user store Tavix2.conf.
@@ -44,7 +44,8 @@ public:
     void WriteWhereMissing(std::vector<SettingValue> values);
 
     // The values written through this store since it was opened or last saved, in order.
-    const std::vector<SettingValue>& Written() const { return m_pending; }
+    const std::vector<SettingValue>& Written() const& { return m_pending; }
+    std::vector<SettingValue> Written() && { return std::move(m_pending); }
 
     // Writes the file; false when it could not be written (the old file is then kept).
     // A file that exists but cannot be read (too large, say) is never replaced.

@@ -117,6 +117,7 @@ public:
     std::vector<std::string> m_recentFiles;  // "Recent File List" File1..File9, most recent first
 
 private:
+    void LoadSettingsFrom(const CSettingsStore& store);
     // Every value of the settings table in its stored form, in the order of a save.
     std::vector<SettingValue> SettingValues() const;
 

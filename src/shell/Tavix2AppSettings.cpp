@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <set>
 
 namespace {
@@ -161,8 +162,21 @@ std::vector<std::vector<SettingValue>> UnchangedGroups(const std::vector<Setting
 
 void CTavix2App::LoadSettings()
 {
-    const CSettingsStore store = CSettingsStore::OpenUser();
-    ReportIniLoad(*this, store.Path(), store.Loaded());
+    // Running out of memory while the store is read is a store refused for its size:
+    // the defaults hold.
+    try {
+        const CSettingsStore store = CSettingsStore::OpenUser();
+        ReportIniLoad(*this, store.Path(), store.Loaded());
+        LoadSettingsFrom(store);
+        return;
+    } catch (const std::bad_alloc&) {
+    }
+    ReportIniLoad(*this, GetUserSettingsPath(), IniLoad::OutOfMemory);
+    LoadSettingsFrom(CSettingsStore(std::string()));
+}
+
+void CTavix2App::LoadSettingsFrom(const CSettingsStore& store)
+{
     m_nExportTo = Low8(store.GetInt("Settings", "ExportTo", 0)) != 0 ? 1 : 0;
     m_bLog = store.GetInt("Settings", "Log", 0);
     m_bLogErrorOnly = store.GetInt("Settings", "LogErrorOnly", 1);
@@ -210,7 +224,7 @@ std::vector<SettingValue> CTavix2App::SettingValues() const
     SaveBtsSelection(store);
     store.WriteInt("ADC_Param", "RateIndex", m_nAdcRateIndex);
     SaveFloat(store, "ADC_Param", "Gen_Scale", m_fAdcGenScale);
-    return store.Written();
+    return std::move(store).Written();
 }
 
 void CTavix2App::LoadExportSettings(const CSettingsStore& store)

@@ -1,15 +1,12 @@
 #include "base/IniDocument.h"
 
+#include "support/AddressSpaceLimit.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 TEST(IniDocument, ReadsLikeThePrivateProfileFunctions)
 {
@@ -186,36 +183,29 @@ TEST(IniDocument, FilesAboveTheCapAreRefused)
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-// Parses a dense file of keys in a child whose address space ends soon after what it
-// uses: the load ends as out of memory and leaves an empty document that still works.
+// Parses a dense file of keys under address-space limits from too little to enough: a
+// load either reads the file or ends as out of memory with an empty document that
+// still works, never with an exception.
 TEST(IniDocument, RunningOutOfMemoryLeavesAnEmptyDocument)
 {
     CTempDir dir;
     const std::string path = dir.File("dense.ini");
     std::string text = "[A]\n";
-    for (int i = 0; text.size() < (6u << 20); ++i)
+    for (int i = 0; text.size() < (2u << 20); ++i)
         text += "k" + std::to_string(i) + "=\n";
     std::ofstream(path, std::ios::binary) << text;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        long pages = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(f);
-        }
-        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (16u << 20);
-        const rlimit rl{limit, limit};
-        setrlimit(RLIMIT_AS, &rl);
-        CIniDocument ini;
-        const IniLoad result = ini.Load(path);
-        ini.SetRaw("B", "x", "1");
-        _exit(result == IniLoad::OutOfMemory && !ini.FindRaw("A", "k1") && ini.ToText() == "[B]\nx=1\n" ? 0 : 1);
+    constexpr std::size_t kLeast = 1;
+    constexpr std::size_t kMost = 61;
+    for (std::size_t megabytes = kLeast; megabytes <= kMost; megabytes += 4) {
+        EXPECT_TRUE(PassesWithAddressSpace(megabytes << 20, [&] {
+            CIniDocument ini;
+            const IniLoad result = ini.Load(path);
+            if (result == IniLoad::Read)
+                return (megabytes != kLeast || !kAddressSpaceLimited) && ini.FindRaw("A", "k1").has_value();
+            if (megabytes == kMost)
+                return false;
+            ini.SetRaw("B", "x", "1");
+            return result == IniLoad::OutOfMemory && !ini.FindRaw("A", "k1") && ini.ToText() == "[B]\nx=1\n";
+        })) << megabytes << " MiB";
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
-#endif

@@ -182,6 +182,18 @@ TEST(GuiShellTest, KeysReachTheirCommands)
     EXPECT_TRUE(run.With("timed out: ").empty());
 }
 
+// A failure that escapes a command is reported in a box and the program goes on, its
+// open documents and commands unharmed.
+TEST(GuiShellTest, AFailureEscapingACommandIsReportedAndTheProgramGoesOn)
+{
+    CGuiSession s;
+    const CGuiRun run = s.Run({"open " + Sample("c3d/Eb015pi.c3d"), "fail", "dump", "open " + Sample("c3d/Eb015vi.c3d"),
+                               "dump", "quit"});
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("message: "), std::vector<std::string>{"ERROR in Tavix2 : Not Enough Memory"});
+    EXPECT_EQ(run.With("documents: "), (std::vector<std::string>{"1", "2"}));
+}
+
 // The shipped program holds no driver: a script that would write a file and end the
 // program does neither.
 TEST(GuiShellTest, ShippedProgramIgnoresATestScript)

@@ -1,6 +1,7 @@
 #include "shell/Tavix2App.h"
 
 #include "base/IniDocument.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/DecimalCommaLocale.h"
 #include "support/ScriptedUi.h"
 #include "support/TempConfig.h"
@@ -487,4 +488,28 @@ TEST(AppSettings, RecentFilesSurviveSaveAndLoad)
     CTavix2App other(ui);
     other.LoadRecentFiles();
     EXPECT_EQ(other.m_recentFiles, (std::vector<std::string>{"/x.c3d", "/y.c3d"}));
+}
+
+// Under any address-space limit the store loads whole or gives the defaults, and no
+// exception leaves the load: running out of memory reads the store as empty.
+TEST(AppSettings, LoadingUnderAnyMemoryLimitGivesTheStoreOrTheDefaults)
+{
+    constexpr int kNames = 20000;
+    CTempConfig config;
+    const std::string tail(100, 'x');
+    std::string text = "[C3dSelection]\nNumPar=" + std::to_string(kNames) + "\n";
+    for (int i = 0; i < kNames; ++i)
+        text += "ParName" + std::to_string(i) + "=\"" + tail + std::to_string(i) + "\"\nParSel" + std::to_string(i) + "=1\n";
+    config.WriteSettings(text);
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    for (std::size_t megabytes = 1; megabytes <= 61; megabytes += 4) {
+        EXPECT_TRUE(PassesWithAddressSpace(megabytes << 20, [&] {
+            app.LoadSettings();
+            const C3dSelectionSettings& s = app.m_c3dSelection;
+            const bool consistent = s.m_arrParName.size() == static_cast<std::size_t>(s.m_nNumPar) &&
+                                    s.m_arrParSel.size() == s.m_arrParName.size();
+            return consistent && (s.m_nNumPar == 0 || s.m_nNumPar == kNames) && app.m_textExport.m_nColumnWidth == 12;
+        })) << megabytes << " MiB";
+    }
 }

@@ -16,6 +16,7 @@
 #include <wx/weakref.h>
 
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -204,6 +205,8 @@ void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& re
         std::ofstream(rest).put('\n');
     else if (verb == "quit")
         Quit();
+    else if (verb == "fail")
+        FailInHandler();
     else
         m_report.Line("unknown line: " + verb + " " + rest);
 }
@@ -231,6 +234,13 @@ bool CScriptRunner::Holds(const std::vector<std::string>& c, const std::string& 
     }
     m_report.Line("unknown condition: " + rest);
     return true;
+}
+
+void CScriptRunner::FailInHandler()
+{
+    // The throw leaves the tick before it counts the line, so it is counted here.
+    ++m_nNext;
+    throw std::bad_alloc();
 }
 
 void CScriptRunner::CloseShownHelp()
