@@ -1,28 +1,11 @@
 #include "BridgeHarness.h"
 
+#include "support/ReadmeCommand.h"
 #include "support/RunProgram.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
-
-namespace {
-
-// The README's command line that starts with prefix, without its indentation.
-std::string ReadmeCommand(const std::string& prefix)
-{
-    std::istringstream readme(ReadFileBytes(SourceDir() + "/README.md"));
-    for (std::string line; std::getline(readme, line);) {
-        const std::size_t start = line.find_first_not_of(' ');
-        if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
-            return line.substr(start);
-    }
-    return {};
-}
-
-}  // namespace
 
 TEST(BridgeReadme, ThePythonLineExportsThroughTheBridge)
 {

@@ -1,5 +1,6 @@
 // The tavix2 program run as a process: modes, exit status, messages and settings.
 #include "base/IniDocument.h"
+#include "support/ReadmeCommand.h"
 #include "support/RunProgram.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
@@ -132,4 +133,20 @@ TEST(Program, AFirstRunOnAFreshHomeWritesEverySetting)
     ASSERT_EQ(::stat(config.SettingsPath().c_str(), &after), 0);
     EXPECT_EQ(config.ReadSettings(), first);
     EXPECT_EQ(after.st_ino, before.st_ino) << "a run that adds nothing replaced the file";
+}
+
+// The README's scratch run keeps the user's store and the machine-wide file, with the
+// program's place in it, under the folder it names.
+TEST(Program, TheReadmesScratchRunKeepsBothSettingsFilesInItsFolder)
+{
+    const std::string command = ReadmeCommand("XDG_CONFIG_HOME=$PWD/scratch");
+    ASSERT_FALSE(command.empty()) << "README.md shows a scratch run";
+    CTempDir dir;
+    WriteFileBytes(dir.File("walk.c3d"), ReadFileBytes(SamplePath("c3d/Eb015pi.c3d")));
+    const std::string programDir = std::filesystem::path(ProgramPath()).parent_path().string();
+    const CProgramRun run = RunProgram("/bin/sh", {"-c", "PATH='" + programDir + "':$PATH; " + command}, dir.Path());
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("walk.dst")));
+    EXPECT_TRUE(Contains(ReadFileBytes(dir.File("scratch/KSV/Tavix2/Tavix2.conf")), "[Settings]"));
+    EXPECT_TRUE(Contains(ReadFileBytes(dir.File("scratch/etc/KSV/Tavix2/Tavix2.conf")), "Exe=\"" + programDir + "/tavix2\""));
 }
