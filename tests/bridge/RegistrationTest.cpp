@@ -1,4 +1,5 @@
 #include "BridgeHarness.h"
+#include "XmlTags.h"
 
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
@@ -83,8 +84,9 @@ TEST(BridgeRegistration, TheInstalledServiceNamesTheInstalledProgram)
         RunProgram(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix, "--component", "bridge"});
     ASSERT_EQ(install.m_nStatus, 0) << install.m_strStderr;
     EXPECT_TRUE(fs::exists(prefix + "/bin/tavixmsg"));
-    EXPECT_EQ(ReadFileBytes(prefix + "/share/dbus-1/interfaces/com.ksv.TavixMsg.xml"),
-              ReadFileBytes(SourceDir() + "/res/dbus/com.ksv.TavixMsg.xml"));
+    const std::string contract = ReadFileBytes(prefix + "/share/dbus-1/interfaces/com.ksv.TavixMsg.xml");
+    EXPECT_EQ(contract, ReadFileBytes(SourceDir() + "/res/dbus/com.ksv.TavixMsg.xml"));
+    EXPECT_EQ(ReadXmlTags(contract).m_strError, "") << "the installed interface file is well-formed XML";
     EXPECT_EQ(ReadFileBytes(prefix + "/share/dbus-1/services/com.ksv.TavixMsg.service"),
               "[D-BUS Service]\nName=com.ksv.TavixMsg\nExec=\"" + temp.Path() +
                   R"(/opt \\"tavix\\"/bin/tavixmsg" --embedding)" "\n");
