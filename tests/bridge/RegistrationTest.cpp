@@ -95,6 +95,15 @@ TEST(BridgeRegistration, TheInstalledServiceNamesTheInstalledProgram)
     EXPECT_EQ(query.m_nStatus, 0) << query.m_strStderr;
     EXPECT_EQ(query.m_strStdout, "s \"TXEXPORT\"\n");
     EXPECT_TRUE(WaitUntil([&] { return !ProgramRuns(prefix + "/bin/tavixmsg"); }));
+
+    // Started by hand, the installed copy leaves the user's services alone.
+    const std::string dataHome = temp.File("data");
+    CScopedEnv data("XDG_DATA_HOME", dataHome);
+    const CProgramRun byHand = RunProgram(prefix + "/bin/tavixmsg", {});
+    EXPECT_EQ(byHand.m_nStatus, 0) << byHand.m_strStderr;
+    EXPECT_EQ(byHand.m_strStdout, "tavixmsg: installed; com.ksv.TavixMsg is registered in " + prefix +
+                                      "/share/dbus-1/services/com.ksv.TavixMsg.service\n");
+    EXPECT_FALSE(fs::exists(dataHome)) << "nothing written under XDG_DATA_HOME";
 }
 
 TEST(BridgeRegistration, StartFailuresAndBadArgumentsEndWithAMessage)
