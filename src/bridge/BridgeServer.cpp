@@ -1,12 +1,15 @@
 #include "bridge/BridgeServer.h"
 
 #include "bridge/Contract.h"
+#include "bridge/ProcessorCount.h"
+#include "platform/UserDirs.h"
 
 #include <sdbus-c++/Error.h>
 #include <sdbus-c++/Message.h>
 
 #include <iostream>
 #include <poll.h>
+#include <vector>
 
 using namespace tavixmsg;
 
@@ -44,7 +47,8 @@ int ServeSessionBus(int idleSeconds)
 // this process can leave unnoticed.
 CBridgeServer::CBridgeServer(sdbus::IConnection& bus)
     : m_bus(bus),
-      m_factory(bus),
+      m_queue(GetProgramDir(), UsableProcessorCount()),
+      m_factory(bus, m_queue),
       m_ownerMatch(bus.addMatch(kOwnerChangedRule, [this](sdbus::Message& m) { OnNameOwnerChanged(m); }))
 {
 }
@@ -73,6 +77,11 @@ void CBridgeServer::OnNameOwnerChanged(sdbus::Message& signal)
     }
 }
 
+bool CBridgeServer::Busy() const
+{
+    return m_factory.InstanceCount() > 0 || m_queue.Busy();
+}
+
 int CBridgeServer::Run(std::chrono::seconds idle)
 {
     std::optional<Clock::time_point> deadline = Clock::now() + idle;
@@ -80,7 +89,7 @@ int CBridgeServer::Run(std::chrono::seconds idle)
     try {
         for (;;) {
             const bool ended = AnswerQueued();
-            if (m_factory.InstanceCount() > 0)
+            if (Busy())
                 deadline.reset();
             else if (nameReleased)
                 return 0;
@@ -93,7 +102,7 @@ int CBridgeServer::Run(std::chrono::seconds idle)
                 nameReleased = true;
                 continue;
             }
-            WaitForBus(nameReleased ? std::nullopt : deadline);
+            WaitForEvents(nameReleased ? std::nullopt : deadline);
         }
     } catch (const sdbus::Error&) {
         return 0;  // the bus went away: nobody is left to serve
@@ -105,10 +114,11 @@ bool CBridgeServer::AnswerQueued()
     bool ended = false;
     while (m_bus.processPendingRequest())
         ended = m_factory.EndFinished() || ended;
-    return m_factory.EndFinished() || ended;
+    ended = m_factory.EndFinished() || ended;
+    return m_queue.Update() || ended;
 }
 
-void CBridgeServer::WaitForBus(std::optional<Clock::time_point> deadline) const
+void CBridgeServer::WaitForEvents(std::optional<Clock::time_point> deadline) const
 {
     const sdbus::IConnection::PollData data = m_bus.getEventLoopPollData();
     int timeout = data.getPollTimeout();
@@ -117,6 +127,8 @@ void CBridgeServer::WaitForBus(std::optional<Clock::time_point> deadline) const
         const int ms = static_cast<int>(std::max<int64_t>(left.count(), 0));
         timeout = timeout < 0 ? ms : std::min(timeout, ms);
     }
-    pollfd fd{data.fd, data.events, 0};
-    ::poll(&fd, 1, timeout);  // an interruption only brings the loop round early
+    std::vector<pollfd> fds{{data.fd, data.events, 0}};
+    for (int fd : m_queue.WatchFds())
+        fds.push_back({fd, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), timeout);  // an interruption only brings the loop round early
 }

@@ -136,6 +136,31 @@ TEST(BridgeLifetime, AClientHoldsAtMost64Instances)
     other.Release(others);
 }
 
+TEST(BridgeLifetime, TheUserHoldsAtMost256InstancesOverAllItsConnections)
+{
+    std::vector<std::unique_ptr<CClient>> clients;
+    std::string first;
+    for (int c = 0; c < 4; ++c) {
+        clients.push_back(std::make_unique<CClient>());
+        for (int i = 0; i < 64; ++i) {
+            const std::string path = clients.back()->CreateInstance();
+            if (first.empty())
+                first = path;
+        }
+    }
+    CClient latecomer;
+    const CCallError refused = ErrorOf([&] { latecomer.CreateInstance(); });
+    EXPECT_EQ(refused.m_strName, "org.freedesktop.DBus.Error.LimitsExceeded");
+    EXPECT_EQ(refused.m_strMessage, "A user may hold at most 256 instances");
+
+    clients.front()->Release(first);
+    const std::string admitted = latecomer.CreateInstance();
+    EXPECT_EQ(ErrorOf([&] { latecomer.CreateInstance(); }).m_strName, "org.freedesktop.DBus.Error.LimitsExceeded");
+    clients.pop_back();  // a connection that leaves frees its 64
+    EXPECT_TRUE(WaitUntil([&] { return ErrorOf([&] { latecomer.Release(latecomer.CreateInstance()); }).m_strName.empty(); }));
+    latecomer.Release(admitted);
+}
+
 TEST(BridgeLifetime, AnotherUserIsRefused)
 {
     if (::geteuid() != 0)
