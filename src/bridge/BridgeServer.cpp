@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <poll.h>
+#include <utility>
 #include <vector>
 
 using namespace tavixmsg;
@@ -18,6 +19,12 @@ namespace {
 constexpr const char* kOwnerChangedRule =
     "type='signal',sender='org.freedesktop.DBus',path='/org/freedesktop/DBus',"
     "interface='org.freedesktop.DBus',member='NameOwnerChanged'";
+// Method calls reach a connection whether or not it asks for them; this rule only lets
+// the library show them to OnMethodCall before they are dispatched.
+constexpr const char* kCallRule = "type='method_call',path_namespace='/com/ksv/TavixMsg'";
+
+// How long a process that gave up the name still answers calls that were on their way.
+constexpr std::chrono::seconds kLeavingGrace{2};
 
 }  // namespace
 
@@ -43,13 +50,14 @@ int ServeSessionBus(int idleSeconds)
     }
 }
 
-// The match is in place before the name is requested, so no client that has found
-// this process can leave unnoticed.
+// The matches are in place before the name is requested, so no client that has found
+// this process can leave or call unnoticed.
 CBridgeServer::CBridgeServer(sdbus::IConnection& bus)
     : m_bus(bus),
       m_queue(GetProgramDir(), UsableProcessorCount()),
       m_factory(bus, m_queue),
-      m_ownerMatch(bus.addMatch(kOwnerChangedRule, [this](sdbus::Message& m) { OnNameOwnerChanged(m); }))
+      m_ownerMatch(bus.addMatch(kOwnerChangedRule, [this](sdbus::Message& m) { OnNameOwnerChanged(m); })),
+      m_callMatch(bus.addMatch(kCallRule, [this](sdbus::Message&) { OnMethodCall(); }))
 {
 }
 
@@ -62,6 +70,7 @@ bool CBridgeServer::RequestName()
             return false;
         throw;
     }
+    m_bOwnsName = true;
     return true;
 }
 
@@ -77,6 +86,22 @@ void CBridgeServer::OnNameOwnerChanged(sdbus::Message& signal)
     }
 }
 
+// The name is taken back before the call is answered, so whatever the client sends
+// next to the name reaches this process too. When a newly started process has it
+// already, the call is still answered here. Nothing may escape: the library would
+// answer the call with the error instead of dispatching it.
+void CBridgeServer::OnMethodCall()
+{
+    if (m_bOwnsName)
+        return;
+    m_bCalledWithoutName = true;
+    try {
+        RequestName();
+    } catch (...) {
+        // Not taken back: the call is answered all the same.
+    }
+}
+
 bool CBridgeServer::Busy() const
 {
     return m_factory.InstanceCount() > 0 || m_queue.Busy();
@@ -84,25 +109,25 @@ bool CBridgeServer::Busy() const
 
 int CBridgeServer::Run(std::chrono::seconds idle)
 {
-    std::optional<Clock::time_point> deadline = Clock::now() + idle;
-    bool nameReleased = false;
+    std::optional<Clock::time_point> deadline;
     try {
         for (;;) {
             const bool ended = AnswerQueued();
-            if (Busy())
+            if (Busy() || ended || std::exchange(m_bCalledWithoutName, false))
                 deadline.reset();
-            else if (nameReleased)
-                return 0;
-            else if (ended || !deadline)
-                deadline = Clock::now() + idle;
-            if (!nameReleased && deadline && Clock::now() >= *deadline) {
-                // New clients start a new process from here on; calls already
-                // routed here are still answered.
+            if (!Busy() && !deadline)
+                deadline = Clock::now() + (m_bOwnsName ? idle : kLeavingGrace);
+            if (deadline && Clock::now() >= *deadline) {
+                if (!m_bOwnsName)
+                    return 0;
+                // New clients start a new process from here on; calls already on
+                // their way here are still answered.
                 m_bus.releaseName(kBusName);
-                nameReleased = true;
+                m_bOwnsName = false;
+                deadline.reset();
                 continue;
             }
-            WaitForEvents(nameReleased ? std::nullopt : deadline);
+            WaitForEvents(deadline);
         }
     } catch (const sdbus::Error&) {
         return 0;  // the bus went away: nobody is left to serve

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -95,6 +96,22 @@ std::vector<std::vector<std::string>> StubRecords()
 void ReleaseStub(int pid)
 {
     WriteFileBytes(StageDir() + "/release." + (pid == 0 ? std::string("all") : std::to_string(pid)), "");
+}
+
+std::string ReadmeCommand(const std::string& prefix)
+{
+    std::istringstream readme(ReadFileBytes(SourceDir() + "/README.md"));
+    for (std::string line; std::getline(readme, line);) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
+            return line.substr(start);
+    }
+    return {};
+}
+
+std::string ReadmePythonClient()
+{
+    return ReadmeCommand("/usr/bin/python3 -c 'import dbus");
 }
 
 std::vector<std::vector<std::string>> WaitForStubRecords(std::size_t count)

@@ -1,5 +1,7 @@
 #include "BridgeHarness.h"
 
+#include "support/RunProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,6 +103,26 @@ TEST(BridgeLifetime, AnIdleServiceEndsAndTheNextCallStartsItAgain)
     EXPECT_TRUE(client.ServiceRuns());
     EXPECT_NE(client.ServicePid(), pid);
     client.Release(path);
+}
+
+// A hundred tries, each a client calling just as the service's idle second runs out,
+// spread over ten buses of their own so that they take seconds, not minutes.
+TEST(BridgeLifetime, AClientCallingJustAsTheServiceGoesIsServed)
+{
+    SetStageTavix2(CStageTavix2::Stub);
+    CTempDir dir;
+    constexpr int kWorkers = 10, kTries = 10;
+    std::vector<std::unique_ptr<CProgramProcess>> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.push_back(std::make_unique<CProgramProcess>(
+            DBUS_RUN_SESSION, std::vector<std::string>{"--config-file=" LATE_SESSION_CONF, "--", LATE_CLIENT,
+                                                       std::to_string(w), std::to_string(kWorkers),
+                                                       std::to_string(kTries), ReadmePythonClient(), dir.Path()}));
+    for (auto& worker : workers) {
+        const CProgramRun run = worker->Wait();
+        EXPECT_EQ(run.m_nStatus, 0) << run.m_strStdout << run.m_strStderr;
+        EXPECT_NE(run.m_strStdout.find("tries 10 failed 0\n"), std::string::npos) << run.m_strStdout;
+    }
 }
 
 TEST(BridgeLifetime, ExportsLeaveNoChildProcessBehind)
