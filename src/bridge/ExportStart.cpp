@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+// The program inherits the lifeline's write end; this process's copy closes before
+// anything else is started, so no later program holds it.
 CExportStart StartExport(const std::string& programDir, const std::string& dataFile,
                          const std::string& exportFile)
 {

@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <utility>
 
-// Only the write end may pass to a child: a read end inherited by one program would
-// not keep another's pipe open, but it has no business there either.
+// Both ends close on exec but the write end, which the next program started inherits;
+// the read end is polled here and never blocks.
 int CLifeline::Open()
 {
     Close();

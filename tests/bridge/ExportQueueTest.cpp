@@ -31,11 +31,12 @@ public:
     // A new instance, waited for.
     std::string CreateInstance()
     {
+        const std::size_t answered = Answers().size();
         Call("create", "/com/ksv/TavixMsg/TXEXPORT", "com.ksv.TavixMsg.ClassFactory", "CreateInstance",
              [](sdbus::AsyncMethodInvoker& call, auto done) {
                  call.uponReplyInvoke([done](const sdbus::Error* e, sdbus::ObjectPath path) { done(e, path); });
              });
-        WaitForAnswers(Answers().size() + 1);
+        WaitForAnswers(answered + 1);
         return Answers().back().m_strValue;
     }
     void Set(const std::string& tag, const std::string& path, const char* property, const std::string& value)
@@ -129,8 +130,10 @@ public:
         CPU_ZERO(&some);
         ::sched_getaffinity(0, sizeof all, &all);
         for (int cpu = 0; cpu < CPU_SETSIZE && m_nProcessors < count; ++cpu)
-            if (CPU_ISSET(cpu, &all))
-                CPU_SET(cpu, &some), ++m_nProcessors;
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &some);
+                ++m_nProcessors;
+            }
         // The child inherits the mask of the thread that starts it.
         ::sched_setaffinity(0, sizeof some, &some);
         m_process = std::make_unique<CProgramProcess>(StageDir() + "/tavixmsg",
@@ -208,7 +211,9 @@ TEST(BridgeExportQueue, ConversionsRunOnePerProcessorAndLaterCallsWaitInOrder)
     ASSERT_TRUE(WaitUntil([&] { return StubRuns().size() == static_cast<std::size_t>(slots); }));
     ASSERT_TRUE(WaitUntil([&] { return client.AnsweredTags("get").size() == 1; }));
     EXPECT_EQ(client.AnsweredTags("set").size(), static_cast<std::size_t>(2 * calls));
-    EXPECT_EQ(client.Answers().back().m_strValue, "/q/" + std::to_string(calls - 1) + ".c3d");
+    const auto answers = client.Answers();
+    const auto get = std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.m_strTag == "get"; });
+    EXPECT_EQ(get->m_strValue, "/q/" + std::to_string(calls - 1) + ".c3d");
     EXPECT_EQ(client.AnsweredTags("export"), Tags("export ", 0, slots));
     CClient other;
     const std::string otherPath = other.CreateInstanceFor("/o.c3d", "/o.dst");
@@ -235,7 +240,8 @@ TEST(BridgeExportQueue, ConversionsRunOnePerProcessorAndLaterCallsWaitInOrder)
 TEST(BridgeExportQueue, AtMost256CallsWait)
 {
     CServiceOnProcessors service(1);
-    // The tests' bus lets one connection wait for 128 answers at most.
+    // The daemon lets one connection wait for 128 answers by default, so the calls come
+    // from three.
     constexpr int kClients = 3, kCallsEach = 90, kRefused = kClients * kCallsEach - 1 - 256;
     std::vector<std::unique_ptr<CAsyncClient>> clients;
     for (int c = 0; c < kClients; ++c) {
