@@ -182,6 +182,18 @@ TEST(GuiShellTest, KeysReachTheirCommands)
     EXPECT_TRUE(run.With("timed out: ").empty());
 }
 
+// A failed toolkit assertion is written to standard error, and the program goes on: no
+// assert dialog stops it in front of the user.
+TEST(GuiShellTest, ToolkitAssertionsGoToStandardErrorAndTheProgramGoesOn)
+{
+    CGuiSession s;
+    const CGuiRun run = s.Run({"fail-assert planted by the test", "dump", "quit"});
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("documents: 0")) << "the script stopped at the assertion";
+    EXPECT_NE(run.m_strStderr.find("tavix2: toolkit assertion"), std::string::npos) << run.m_strStderr;
+    EXPECT_NE(run.m_strStderr.find(": planted by the test\n"), std::string::npos) << run.m_strStderr;
+}
+
 // The shipped program holds no driver: a script that would write a file and end the
 // program does neither.
 TEST(GuiShellTest, ShippedProgramIgnoresATestScript)

@@ -148,6 +148,18 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
+void CMainFrame::OnInternalIdle()
+{
+    // At the first idle time after a document window was added, wx brings the last tab
+    // to the front and attaches the active window's menu bar without looking. A window
+    // closed before that (a failed open, a batch row's document) leaves the request
+    // behind: the menu bar of the window in front is attached already, and attaching it
+    // again asserts. The request went with the window.
+    if (m_justInserted && !m_newestChild)
+        m_justInserted = false;
+    wxDocMDIParentFrame::OnInternalIdle();
+}
+
 void CMainFrame::OnToggleBar(wxCommandEvent& event)
 {
     wxWindow* bar = event.GetId() == WxId(cmd::kViewToolbar) ? static_cast<wxWindow*>(GetToolBar()) : GetStatusBar();

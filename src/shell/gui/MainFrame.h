@@ -3,6 +3,7 @@
 #include "shell/gui/StatusGauge.h"
 
 #include <wx/docmdi.h>
+#include <wx/weakref.h>
 
 #include <memory>
 
@@ -20,6 +21,9 @@ public:
     // Rebuilds the recent-file entries of the main and every document menu bar.
     void RefreshRecentMenus();
     void ShowRecentFileMenu();
+    // Called by every new document window as it is made.
+    void NoteNewChild(wxMDIChildFrame& child) { m_newestChild = &child; }
+    void OnInternalIdle() override;
 
 private:
     void CreateToolbar();
@@ -34,4 +38,5 @@ private:
 
     std::unique_ptr<CStatusGauge> m_gauge;
     CRectI m_rcNormal;
+    wxWeakRef<wxMDIChildFrame> m_newestChild;
 };

@@ -204,6 +204,8 @@ void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& re
         std::ofstream(rest).put('\n');
     else if (verb == "quit")
         Quit();
+    else if (verb == "fail-assert")
+        wxFAIL_MSG(FromBytes(rest));
     else
         m_report.Line("unknown line: " + verb + " " + rest);
 }
