@@ -162,6 +162,34 @@ TEST(GuiShellTest, HelpAboutWebAndRecentDropDown)
     EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560\\n]"));
 }
 
+// The document windows are tabs: Cascade, Tile and Arrange Icons stay in the Window menu
+// but greyed, and F6 and Shift+F6 go round the tabs from either end to the other.
+TEST(GuiShellTest, WindowMenuGreysWhatTabsCannotDoAndF6GoesRound)
+{
+    CGuiSession s;
+    const std::string a = s.CopySample("c3d/Eb015pi.c3d", "a.c3d");
+    const std::string b = s.CopySample("c3d/Eb015pr.c3d", "b.c3d");
+    const std::string c = s.CopySample("c3d/Eb015si.c3d", "c.c3d");
+    std::vector<std::string> script = {"menu kWindowCascade", "menu kWindowTile", "menu kWindowArrange"};
+    const char* const keys[] = {"key F6", "key F6", "key F6 shift", "key F6 shift", "key F6 shift", "key F6"};
+    for (const char* key : keys)
+        script.insert(script.end(), {key, "wait-until idle", "dump"});
+    script.push_back("quit");
+    const CGuiRun run = s.Run(script, {"--open", a, b, c});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("menu refused: "), (std::vector<std::string>{"kWindowCascade is disabled",
+                                                                    "kWindowTile is disabled",
+                                                                    "kWindowArrange is disabled"}));
+    std::vector<std::string> fronts;
+    for (const std::string& line : run.m_report)
+        if (line.rfind("tree: ", 0) == 0 && line.size() > 6 && line[6] != ' ')
+            fronts.push_back(line.substr(6));
+    // c.c3d opened last is in front; F6 from the last tab goes to the first, Shift+F6 from
+    // the first to the last.
+    EXPECT_EQ(fronts, (std::vector<std::string>{"a.c3d [3]", "b.c3d [3]", "a.c3d [3]", "c.c3d [3]", "b.c3d [3]",
+                                                "c.c3d [3]"}));
+}
+
 // Ctrl+S, Ctrl+P and F1 pressed on the keyboard; the second print goes down the real
 // print path as far as the print dialog.
 TEST(GuiShellTest, KeysReachTheirCommands)

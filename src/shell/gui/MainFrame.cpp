@@ -14,6 +14,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBarSection[2] = {"Control Bars-Bar0", "Control Bars-Bar1"};  // toolbar, status bar
@@ -158,6 +160,20 @@ void CMainFrame::OnInternalIdle()
     if (m_justInserted && !m_newestChild)
         m_justInserted = false;
     wxDocMDIParentFrame::OnInternalIdle();
+}
+
+void CMainFrame::ActivateNeighbour(int step)
+{
+    // The document windows in the order of their tabs; wx on GTK stops at either end.
+    std::vector<wxMDIChildFrame*> tabs;
+    for (wxWindow* w : GetClientWindow()->GetChildren())
+        if (auto* child = dynamic_cast<wxMDIChildFrame*>(w); child && !child->IsBeingDeleted())
+            tabs.push_back(child);
+    const auto active = std::find(tabs.begin(), tabs.end(), GetActiveChild());
+    if (active == tabs.end())
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(tabs.size());
+    tabs[static_cast<std::size_t>(((active - tabs.begin()) + step + count) % count)]->Activate();
 }
 
 void CMainFrame::OnToggleBar(wxCommandEvent& event)

@@ -24,6 +24,9 @@ public:
     // Called by every new document window as it is made.
     void NoteNewChild(wxMDIChildFrame& child) { m_newestChild = &child; }
     void OnInternalIdle() override;
+    // The next or previous tab, from either end to the other.
+    void ActivateNext() override { ActivateNeighbour(1); }
+    void ActivatePrevious() override { ActivateNeighbour(-1); }
 
 private:
     void CreateToolbar();
@@ -31,6 +34,7 @@ private:
     void LoadBarState();
     void SaveBarState();
     void TrackNormalRect();
+    void ActivateNeighbour(int step);
     void OnClose(wxCloseEvent& event);
     void OnToolDropDown(wxCommandEvent& event);
     void OnToggleBar(wxCommandEvent& event);
