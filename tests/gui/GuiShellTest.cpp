@@ -190,6 +190,51 @@ TEST(GuiShellTest, WindowMenuGreysWhatTabsCannotDoAndF6GoesRound)
                                                 "c.c3d [3]"}));
 }
 
+// "KSV on the Web" hands the address to the desktop's browser; where none starts, the
+// program shows nothing and writes nothing about it.
+TEST(GuiShellTest, WebPageGoesToTheBrowserAndNothingShowsWithoutOne)
+{
+    struct Case {
+        const char* m_pszWhat;
+        bool m_bBrowser;
+    };
+    for (const Case& c : {Case{"no browser", false}, Case{"a browser", true}}) {
+        SCOPED_TRACE(c.m_pszWhat);
+        CGuiSession s;
+        const std::string bin = s.File("bin");
+        const std::string data = s.File("data");
+        fs::create_directories(bin);
+        fs::create_directories(data);
+        // The toolkit's own data, without the applications that could open an address.
+        for (const char* dir : {"mime", "icons", "themes", "glib-2.0"})
+            fs::create_directory_symlink(std::string("/usr/share/") + dir, data + "/" + dir);
+        const std::string opened = s.File("opened.txt");
+        if (c.m_bBrowser) {
+            WriteFileBytes(bin + "/xdg-open", "#!/bin/sh\necho \"$@\" > " + opened + "\n");
+            fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+        }
+        // Only what this case puts there: no desktop's own handlers, no browser on PATH.
+        const CScopedEnv path("PATH", bin);
+        const CScopedEnv dataDirs("XDG_DATA_DIRS", data);
+        const CScopedEnv dataHome("XDG_DATA_HOME", data);
+        const CScopedEnv browser("BROWSER", "");
+        const CScopedEnv desktop("XDG_CURRENT_DESKTOP", "");
+        const CGuiRun run = s.Run({"web real", "menu kWebPage", "wait-until idle", "dump", "quit"});
+        EXPECT_EQ(run.m_nStatus, 0);
+        EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
+        for (const std::string& line : run.m_report)
+            EXPECT_TRUE(line.rfind("message: ", 0) != 0 && line.rfind("warning: ", 0) != 0 &&
+                        line.rfind("dialog ", 0) != 0)
+                << line;
+        EXPECT_EQ(run.m_strStderr.find("kestrova"), std::string::npos) << run.m_strStderr;
+        if (c.m_bBrowser) {
+            for (int i = 0; i < 500 && ReadFileBytes(opened).empty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_EQ(ReadFileBytes(opened), "https://www.kestrova.example/\n");
+        }
+    }
+}
+
 // Ctrl+S, Ctrl+P and F1 pressed on the keyboard; the second print goes down the real
 // print path as far as the print dialog.
 TEST(GuiShellTest, KeysReachTheirCommands)

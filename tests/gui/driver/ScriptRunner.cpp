@@ -172,6 +172,8 @@ bool CScriptRunner::Queue(const std::vector<std::string>& w, const std::string& 
         m_queues.m_dialogs.push_back(ParseDialogEntry(w));
     } else if (verb == "print" && rest == "real") {
         ++m_queues.m_nRealPrints;
+    } else if (verb == "web" && rest == "real") {
+        ++m_queues.m_nRealWebPages;
     } else {
         return false;
     }
