@@ -1,9 +1,12 @@
 #include "GuiHelpers.h"
 #include "GuiSession.h"
 
+#include "support/AdcFixture.h"
+#include "support/MacFixture.h"
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
 #include "support/TestPaths.h"
+#include "support/VadFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,55 @@ TEST(GuiShellTest, HelpAboutWebAndRecentDropDown)
     EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
     // The version text ends in a line end.
     EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560\\n]"));
+}
+
+// F1 asks about the window in front: with no document (none opened yet, or the last one
+// closed) the contents, in front of a document the page of its format; Help Topics
+// always shows the contents.
+TEST(GuiShellTest, F1ShowsThePageOfTheDocumentInFrontAndTheContentsWithoutOne)
+{
+    CGuiSession s;
+    CAdcFixture adc;
+    ASSERT_TRUE(adc.Write(s.File("trial.adc")));
+    CMacFixture mac;
+    mac.header = "a b 1 50 1 2";
+    mac.Frames(50, 2);
+    WriteFileBytes(s.File("trial.ana"), mac.Build());
+    CVadFixture vad;
+    const std::vector<uint8_t> vadBytes = vad.Build();
+    WriteFileBytes(s.File("trial01.vad"), std::string(vadBytes.begin(), vadBytes.end()));
+    struct Case {
+        std::string m_strFile;
+        const char* m_pszPage;
+    };
+    const Case cases[] = {
+        {s.CopySample("c3d/Eb015pi.c3d", "walk.c3d"), "c3d.html"},
+        {s.File("trial.adc"), "adc.html"},
+        {s.CopySample("bts/1123xa01.EMG", "emg.EMG"), "bts.html"},
+        {s.CopySample("codas/20190923-T1.WDQ", "codas.wdq"), "codas.html"},
+        {s.CopySample("codas/20190923-T1.WDQ", "codas.dat"), "codas.html"},
+        {s.File("trial.ana"), "mac.html"},
+        {s.File("trial01.vad"), "vad.html"},
+    };
+    std::vector<std::string> script = {"key F1", "wait-until help contents.html", "close-help"};
+    std::vector<std::string> expected = {"contents.html"};
+    for (const Case& c : cases) {
+        script.insert(script.end(), {"open " + c.m_strFile, "wait-until idle", "key F1",
+                                     std::string("wait-until help ") + c.m_pszPage, "close-help"});
+        expected.push_back(c.m_pszPage);
+    }
+    script.insert(script.end(), {"menu kHelpTopics", "wait-until help contents.html", "close-help"});
+    expected.push_back("contents.html");
+    // Once the last document is closed, the contents again.
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        script.push_back("menu kFileClose");
+    script.insert(script.end(), {"wait-until documents 0", "wait-until idle", "key F1", "wait-until help contents.html",
+                                 "close-help", "quit"});
+    expected.push_back("contents.html");
+    const CGuiRun run = s.Run(script);
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("timed out: "), std::vector<std::string>{});
+    EXPECT_EQ(run.With("help: "), expected);
 }
 
 // The document windows are tabs: Cascade, Tile and Arrange Icons stay in the Window menu

@@ -7,6 +7,7 @@
 #include "shell/gui/BatchDlg.h"
 #include "shell/gui/FileChooser.h"
 #include "shell/gui/Help.h"
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/LoggingDlg.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/MainFrame.h"
@@ -157,9 +158,11 @@ void CAppCommands::OnSwitchPane(wxCommandEvent& event)
 
 void CAppCommands::OnHelpCommand(wxCommandEvent& event)
 {
-    // F1 and the Help button ask about what is in front: a document window has a page.
+    // F1 and the Help button ask about what is in front: the page of the document's kind,
+    // or the contents when no document window is open.
     const bool aboutWindow = event.GetId() == WxId(cmd::kHelp) || event.GetId() == WxId(cmd::kContextHelp);
-    ShowHelpPage(aboutWindow && m_app.DocManager().GetCurrentDocument() ? "c3d.html" : "");
+    const wxDocument* doc = aboutWindow ? m_app.DocManager().GetCurrentDocument() : nullptr;
+    ShowHelpPage(doc ? TemplateTextsOf(*doc).m_pszHelpPage : "");
 }
 
 void CAppCommands::OnUpdateDocumentCommand(wxUpdateUIEvent& event)

@@ -160,6 +160,11 @@ void CMainFrame::OnInternalIdle()
     if (m_justInserted && !m_newestChild)
         m_justInserted = false;
     wxDocMDIParentFrame::OnInternalIdle();
+    // Without a document window nothing in the frame has the keyboard focus, and keys
+    // reach the frame's accelerators (F1) only through a window that has: the empty
+    // client area takes it.
+    if (IsActive() && !GetActiveChild() && !FindFocus())
+        GetClientWindow()->SetFocus();
 }
 
 void CMainFrame::ActivateNeighbour(int step)

@@ -10,6 +10,7 @@
 #include "shell/gui/WxText.h"
 
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/dcscreen.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
@@ -63,6 +64,18 @@ void RunMenuCommand(CReport& report, const std::string& name)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
+namespace {
+
+wxDialog* FrontModalDialog()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
+
+}  // namespace
+
 void PressKey(CReport& report, const std::vector<std::string>& words)
 {
     if (words.size() < 2) {
@@ -70,7 +83,7 @@ void PressKey(CReport& report, const std::vector<std::string>& words)
         return;
     }
     const std::string& key = words[1];
-    const int code = key.size() == 1 ? key[0] : WXK_F1 + numfmt::ParseInt(key.substr(1)) - 1;
+    const int code = key == "Esc" ? WXK_ESCAPE : key.size() == 1 ? key[0] : WXK_F1 + numfmt::ParseInt(key.substr(1)) - 1;
     int modifiers = wxMOD_NONE;
     wxUIActionSimulator input;
     bool placed = false;
@@ -86,7 +99,8 @@ void PressKey(CReport& report, const std::vector<std::string>& words)
             placed = true;
         }
     }
-    if (!placed)
+    // Into the main window, or into the modal dialog in front of it.
+    if (!placed && !FrontModalDialog())
         GetTavixApp().MainFrame()->Raise();
     input.Char(code, modifiers);
 }

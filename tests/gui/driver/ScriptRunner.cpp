@@ -206,6 +206,8 @@ void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& re
         std::ofstream(rest).put('\n');
     else if (verb == "quit")
         Quit();
+    else if (verb == "close-help")
+        CloseShownHelp();
     else if (verb == "fail-assert")
         wxFAIL_MSG(FromBytes(rest));
     else
@@ -242,7 +244,8 @@ void CScriptRunner::CloseShownHelp()
     const std::string page = ShownHelpPage();
     if (page.empty())
         return;
-    m_helpCloser->Stop();
+    if (m_helpCloser)
+        m_helpCloser->Stop();
     m_report.Line("help: " + page);
     CloseHelpViewers();
 }

@@ -134,7 +134,7 @@ void SheetAction(CReport& report, wxPropertySheetDialog& sheet, const std::strin
     } else if (verb == "type") {
         keys.Text(arg.c_str());
     } else if (verb == "key") {
-        keys.Char(arg == "esc" ? WXK_ESCAPE : arg == "back" ? WXK_BACK : WXK_RETURN);
+        keys.Char(arg == "esc" ? WXK_ESCAPE : arg == "back" ? WXK_BACK : arg == "f1" ? WXK_F1 : WXK_RETURN);
     } else if (verb == "press") {
         PressButton(report, OnPage(sheet, arg));
     } else if (verb == "ok" || verb == "cancel" || verb == "close") {
