@@ -1,11 +1,8 @@
 # Run by cmake --install: writes the desktop entry with the absolute path of tavix2 as
 # installed under the prefix in force now, so the entry starts the program whether or
 # not the prefix is on PATH. The TAVIX2_ENTRY_* variables come from CMakeLists.txt.
-foreach(dir TAVIX2_ENTRY_BINDIR TAVIX2_ENTRY_DIR)
-  if(NOT IS_ABSOLUTE "${${dir}}")
-    set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
-  endif()
-endforeach()
+cmake_path(ABSOLUTE_PATH TAVIX2_ENTRY_BINDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
+cmake_path(ABSOLUTE_PATH TAVIX2_ENTRY_DIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}")
 # The entry's Exec rules: a literal percent sign is doubled; a path holding anything but
 # plain path characters is quoted, with backslash, double quote, backtick and dollar
 # escaped inside the quotes. Then the file's own escapes of backslash and control

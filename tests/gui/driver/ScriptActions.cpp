@@ -64,18 +64,6 @@ void RunMenuCommand(CReport& report, const std::string& name)
     frame->GetEventHandler()->ProcessEvent(event);
 }
 
-namespace {
-
-wxDialog* FrontModalDialog()
-{
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
-            return dialog;
-    return nullptr;
-}
-
-}  // namespace
-
 void PressKey(CReport& report, const std::vector<std::string>& words)
 {
     if (words.size() < 2) {
@@ -100,7 +88,7 @@ void PressKey(CReport& report, const std::vector<std::string>& words)
         }
     }
     // Into the main window, or into the modal dialog in front of it.
-    if (!placed && !FrontModalDialog())
+    if (!placed && !OpenModal<wxDialog>())
         GetTavixApp().MainFrame()->Raise();
     input.Char(code, modifiers);
 }

@@ -1,6 +1,7 @@
 #include "SheetActions.h"
 
 #include "Report.h"
+#include "ScriptActions.h"
 
 #include "base/NumberFormat.h"
 #include "shell/gui/WxText.h"
@@ -18,10 +19,7 @@ namespace {
 
 wxPropertySheetDialog* FrontSheet()
 {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(w); sheet && sheet->IsModal())
-            return sheet;
-    return nullptr;
+    return OpenModal<wxPropertySheetDialog>();
 }
 
 // A control of the current page by name.
