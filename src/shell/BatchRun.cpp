@@ -10,7 +10,6 @@
 #include "shell/ExporterFrame.h"
 #include "shell/Tavix2App.h"
 
-
 namespace {
 
 void ShowStatus(const BatchStatusFn& showStatus, const std::string& text)
@@ -68,13 +67,15 @@ private:
         const BatchRowPaths paths =
             ResolveBatchPaths(m_list.m_arrInput[i], m_list.m_arrOutput[i], m_strBatchDir);
         ShowStatus(m_showStatus, BatchStatusText(paths.m_strInput, paths.m_strOutput));
-        if (IsSameFile(paths.m_strInput, paths.m_strOutput)) {
-            m_app.LogMessage(SameFileRefusalText(paths.m_strOutput), true, true);
-            return RowEnd::Next;
-        }
         CConvertibleDoc* doc = m_host.OpenDocument(paths.m_strInput);
         if (!doc)
             return RowEnd::Next;
+        // Refused before the overwrite question, which would offer to replace it.
+        if (IsSameAsAny(paths.m_strOutput, doc->FilesRead())) {
+            m_app.LogMessage(SameFileRefusalText(paths.m_strOutput), true, true);
+            CloseRow(*doc);
+            return RowEnd::Next;
+        }
         if (PathExists(paths.m_strOutput) && !m_bYesToAll) {
             const Overwrite answer = AskOverwrite(paths.m_strOutput);
             if (answer != Overwrite::Export)
@@ -82,9 +83,14 @@ private:
         }
         NarrowDocumentRange(*doc, m_list.m_arrStartFrame[i], m_list.m_arrEndFrame[i]);
         ExportConvertibleDoc(m_app, *doc, paths.m_strOutput);
-        m_host.CloseDocument(*doc);
-        m_ui.SetStatusText("");
+        CloseRow(*doc);
         return RowEnd::Next;
+    }
+
+    void CloseRow(CConvertibleDoc& doc)
+    {
+        m_host.CloseDocument(doc);
+        m_ui.SetStatusText("");
     }
 
     enum class Overwrite { Export, SkipRow, EndRun };

@@ -70,6 +70,7 @@ struct FrameFixture {
     std::string source = dir.File("walk.c3d");
     std::string output = dir.File("walk.dst");
     bool askInBatch = false;
+    std::vector<std::string> othersRead;  // files the document read besides the source
 
     FrameFixture()
     {
@@ -77,7 +78,7 @@ struct FrameFixture {
         app.m_strLogFile = dir.File("Tavix2.log");
         std::ofstream(source) << "data";
     }
-    ExportRun Run() const { return {source, output, 10, 12, 0xFFFF, askInBatch}; }
+    ExportRun Run() const { return {source, output, 10, 12, 0xFFFF, askInBatch, othersRead}; }
     std::string Log() const { return ReadFile(app.m_strLogFile); }
 };
 
@@ -154,6 +155,19 @@ const FrameCase kFrameCases[] = {
          f.app.m_bBatchRunning = 1;
      },
      false, {"message: ERROR in {out} : The output file is the data file itself"}, true, "data"},
+    {"FileReadWithTheDataFileIsRefusedWithoutAQuestion",
+     [](FrameFixture& f, CExporterFrame&) {
+         f.output = f.dir.File("walk.car");
+         std::ofstream(f.output) << "params";
+         f.othersRead = {f.dir.File("missing.car"), f.output};
+     },
+     false, {"message: ERROR in {out} : The output file is the data file itself"}, true, "params"},
+    {"FileNotReadBesideAFileReadIsWritten",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.dir.File("walk.car")) << "params";
+         f.othersRead = {f.dir.File("walk.car")};
+     },
+     true, {}, true, "*"},
 };
 
 class ExporterFrameCaseTest : public ::testing::TestWithParam<FrameCase> {};
