@@ -138,7 +138,7 @@ protected:
     {
         WriteAll(dir.File("batch.txt"), rows);
         ASSERT_TRUE(ReadBatchFile(dir.File("batch.txt"), list));
-        RunBatch(app, host, list, Dir(), [this](const std::string& text) { status.push_back(text); });
+        RunBatch(app, host, list, dir.File("batch.txt"), [this](const std::string& text) { status.push_back(text); });
     }
 
     std::vector<std::string> ExportedOutputs() const
@@ -247,7 +247,7 @@ TEST_F(BatchRunTest, YesToAllHoldsForOneRunOnly)
     ASSERT_EQ(Prompts(), 1u);
     EXPECT_EQ(ui.calls[0], "yesnoall: The File " + Dir() + "a.txt already exists.\nDo you want to overwrite it?");
 
-    RunBatch(app, host, list, Dir(), {});
+    RunBatch(app, host, list, dir.File("batch.txt"), {});
     EXPECT_EQ(Prompts(), 2u) << "the next run asks again";
     EXPECT_EQ(world.exports.size(), 2u);
     EXPECT_EQ(host.GetOpenCount(), 1u);
@@ -274,6 +274,27 @@ TEST_F(BatchRunTest, FailingRowsAreReportedAndTheRunGoesOn)
     EXPECT_EQ(world.exports[1].m_nLast, 4u);
     EXPECT_EQ(host.GetOpenCount(), 0u) << "a failed export still closes its document";
     EXPECT_EQ(app.m_bBatchRunning, 0);
+}
+
+TEST_F(BatchRunTest, RowsThatCannotRunAreLoggedAndSkipped)
+{
+    using namespace std::string_literals;
+    app.m_bLog = 1;
+    app.m_strLogFile = dir.File("Tavix2.log");
+    Run(",,,\n\n   \na.c3d,o\0ut.txt\n\0\nb.c3d,out.txt\nc.c3d,c.txt,1\0,9\n"s);
+
+    const std::string batch = dir.File("batch.txt");
+    EXPECT_EQ(ReadAll(app.m_strLogFile), "ERROR in " + batch + " : Row 1 has no data file\r\n"
+                                         "ERROR in " + batch + " : Row 2 has no data file\r\n"
+                                         "ERROR in " + batch + " : Row 3 holds a NUL byte\r\n"
+                                         "ERROR in " + batch + " : Row 4 holds a NUL byte\r\n"
+                                         "ERROR in " + batch + " : Row 6 holds a NUL byte\r\n");
+    EXPECT_TRUE(ui.calls.empty()) << "no box: " << ui.calls.front();
+    EXPECT_EQ(ExportedOutputs(), std::vector<std::string>{Dir() + "out.txt"});
+    EXPECT_EQ(status, (std::vector<std::string>{"Exporting from b.c3d To out.txt", ""}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("o"))) << "a name cut at its NUL";
+    EXPECT_EQ(world.opened, 1);
+    EXPECT_EQ(host.GetOpenCount(), 0u);
 }
 
 TEST_F(BatchRunTest, OutputThatIsAFileTheDocumentReadIsRefusedBeforeTheQuestion)
