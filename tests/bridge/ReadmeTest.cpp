@@ -9,7 +9,7 @@
 
 TEST(BridgeReadme, ThePythonLineExportsThroughTheBridge)
 {
-    const std::string command = ReadmeCommand("/usr/bin/python3 -c 'import dbus");
+    const std::string command = ReadmePythonClient();
     ASSERT_FALSE(command.empty()) << "README.md shows the python3-dbus line";
     SetStageTavix2(CStageTavix2::Stub);
     CTempDir dir;

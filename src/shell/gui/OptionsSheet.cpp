@@ -3,6 +3,7 @@
 #include "shell/OptionsSession.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/EnterValueDlg.h"
+#include "shell/gui/Help.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/bookctrl.h>
@@ -63,7 +64,8 @@ COptions::COptions(wxWindow* parent, COptionsSession& session)
     : wxPropertySheetDialog(parent, wxID_ANY, "Tavix2 Options", wxDefaultPosition, wxDefaultSize,
                             wxDEFAULT_DIALOG_STYLE, "Options")
 {
-    CreateButtons(wxOK | wxCANCEL);
+    CreateButtons(wxOK | wxCANCEL | wxHELP);
+    BindSheetHelp(*this, "options.html");
     for (std::size_t i = 0; i < session.PageCount(); ++i)
         GetBookCtrl()->AddPage(new COptionsListPage(GetBookCtrl(), session.Page(i)),
                                FromBytes(session.Page(i).Title()));
