@@ -129,12 +129,13 @@ TEST(GuiDocumentTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
     ASSERT_TRUE(fs::exists(txt));
     EXPECT_TRUE(run.Has("status: Saved file " + dst + " (" + std::to_string(fs::file_size(dst)) + " bytes)"));
     EXPECT_TRUE(run.Has("status: Saved file " + txt + " (" + std::to_string(fs::file_size(txt)) + " bytes)"));
-    // The gauge ran to its end and was repainted only when it moved (at most once per mille).
+    // The gauge ran to its end and was painted as it appeared and then only when it moved
+    // (at most 200 times).
     const std::vector<std::string> gauges = run.With("gauge: ");
     ASSERT_FALSE(gauges.empty());
     for (const std::string& g : gauges) {
-        EXPECT_NE(g.find("ended at 1000"), std::string::npos) << g;
-        EXPECT_LE(std::stoi(g), 1000) << g;
+        EXPECT_NE(g.find("ended at 200"), std::string::npos) << g;
+        EXPECT_LE(std::stoi(g), 201) << g;
         EXPECT_GE(std::stoi(g), 2) << g;
     }
     const std::vector<std::string> checks = run.With("export check: ");

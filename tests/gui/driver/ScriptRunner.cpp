@@ -50,6 +50,29 @@ CTavix2WxApp* RunningDesktop()
     return app && app->MainFrame() && app->MainFrame()->IsShown() ? app : nullptr;
 }
 
+// The events a person's input gives; none may be handled while an export runs.
+const char* InputName(wxEventType type)
+{
+    static const std::pair<wxEventType, const char*> kInputs[] = {
+        {wxEVT_KEY_DOWN, "key"},           {wxEVT_CHAR, "char"},
+        {wxEVT_CHAR_HOOK, "key hook"},     {wxEVT_LEFT_DOWN, "left button"},
+        {wxEVT_RIGHT_DOWN, "right button"}, {wxEVT_LEFT_DCLICK, "double click"},
+        {wxEVT_MOTION, "pointer motion"},  {wxEVT_MOUSEWHEEL, "wheel"},
+        {wxEVT_SET_FOCUS, "focus"},        {wxEVT_ACTIVATE, "activation"},
+        {wxEVT_MENU, "menu command"},      {wxEVT_CLOSE_WINDOW, "close request"},
+    };
+    for (const auto& [input, name] : kInputs)
+        if (type == input)
+            return name;
+    return nullptr;
+}
+
+bool ExportRunning()
+{
+    CTavix2WxApp* app = RunningDesktop();
+    return app && app->MainFrame()->Gauge().IsRunning();
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat st;
@@ -75,6 +98,8 @@ CScriptRunner::~CScriptRunner()
 int CScriptRunner::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    if (const char* input = InputName(type); input && ExportRunning())
+        m_report.Line(std::string("input during an export: ") + input);
     if (type == wxEVT_IDLE) {
         m_bIdleSeen = true;
         if (!m_bStarted && RunningDesktop()) {
