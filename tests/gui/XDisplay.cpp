@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <dlfcn.h>
@@ -16,9 +17,19 @@ namespace {
 using FakeKeyEvent = int (*)(Display*, unsigned int, int, unsigned long);
 using FakeMotionEvent = int (*)(Display*, int, int, int, unsigned long);
 
+// A window can go between finding it and asking about it; the question then fails
+// instead of ending the test program.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 }  // namespace
 
-CXDisplay::CXDisplay() : m_pDisplay(XOpenDisplay(nullptr)), m_pXTest(dlopen("libXtst.so.6", RTLD_NOW)) {}
+CXDisplay::CXDisplay() : m_pDisplay(XOpenDisplay(nullptr)), m_pXTest(dlopen("libXtst.so.6", RTLD_NOW))
+{
+    XSetErrorHandler(IgnoreError);
+}
 
 CXDisplay::~CXDisplay()
 {
@@ -81,6 +92,17 @@ std::string CXDisplay::WaitForWindow(const std::string& prefix, std::chrono::sec
     return title;
 }
 
+bool CXDisplay::WaitUntilGone(const std::string& prefix, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (IsOpen() && !FindWindow(prefix, nullptr).empty()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return IsOpen();
+}
+
 bool CXDisplay::Focus(unsigned long window)
 {
     if (!IsOpen())
@@ -111,6 +133,18 @@ bool CXDisplay::PressKey(unsigned long keysym, bool ctrl, bool shift)
     if (ctrl)
         FakeKey(XK_Control_L, false);
     XSync(m_pDisplay, False);
+    return true;
+}
+
+bool CXDisplay::TypeText(const std::string& text)
+{
+    for (const char c : text) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        const char name[2] = {static_cast<char>(upper ? c - 'A' + 'a' : c), '\0'};
+        KeySym keysym = c == '.' ? XK_period : c == '_' ? XK_underscore : c == '-' ? XK_minus : XStringToKeysym(name);
+        if (keysym == NoSymbol || !PressKey(keysym, false, upper || c == '_'))
+            return false;
+    }
     return true;
 }
 

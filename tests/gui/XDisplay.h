@@ -48,11 +48,15 @@ public:
     // The title of the first shown top-level window whose title begins with prefix,
     // waiting up to limit for one to appear; "" when none did. window receives its id.
     std::string WaitForWindow(const std::string& prefix, std::chrono::seconds limit, unsigned long* window = nullptr);
+    // True once no shown top-level window's title begins with prefix, waiting up to limit.
+    bool WaitUntilGone(const std::string& prefix, std::chrono::seconds limit);
     // Gives the window the keyboard focus.
     bool Focus(unsigned long window);
     // Presses and releases the key (an X keysym, such as XK_F1), with Control and
     // Shift held when asked.
     bool PressKey(unsigned long keysym, bool ctrl = false, bool shift = false);
+    // Types the text key by key: letters, digits and the punctuation of file names.
+    bool TypeText(const std::string& text);
     // Moves the pointer to a point of the screen.
     bool MovePointer(int x, int y);
     // Sends the window the window manager's close request.

@@ -9,6 +9,7 @@
 #include "shell/gui/WxText.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 #include <wx/toplevel.h>
@@ -39,6 +40,8 @@ int CDialogDriver::Enter(wxDialog* dialog)
         return AnswerMessageBox(*box);
     if (dynamic_cast<wxPrintDialogBase*>(dialog))
         return AnswerPrintDialog(*dialog);
+    if (dynamic_cast<wxFileDialogBase*>(dialog))
+        return wxID_NONE;  // only a "file real" shows one: the test's keys answer it
     dialog->CallAfter([this, dialog] { Drive(*dialog); });
     return wxID_NONE;
 }

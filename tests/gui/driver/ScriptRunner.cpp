@@ -190,6 +190,7 @@ bool CScriptRunner::Queue(const std::vector<std::string>& w, const std::string& 
     } else if (verb == "file") {
         CFileAnswer answer;
         answer.m_bCancel = w.size() < 2 || w[1] == "-";
+        answer.m_bReal = w.size() == 2 && w[1] == "real";
         answer.m_strPath = w.size() > 1 ? w[1] : "";
         answer.m_nFilterIndex = w.size() > 2 ? numfmt::ParseInt(w[2]) : 0;
         m_queues.m_files.push_back(answer);
