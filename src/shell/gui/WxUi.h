@@ -5,8 +5,8 @@ class wxWindow;
 class CStatusGauge;
 class wxFrame;
 
-// The Ui port on wx: message boxes captioned "Tavix2", the main window's status pane,
-// its progress gauge and the busy cursor. Without a main window (conversion mode) only
+// The Ui port on wx: message boxes captioned "Tavix2" over the window in front, the
+// main window's status pane, its progress gauge and the busy cursor. Without a main window (conversion mode) only
 // the boxes and the cursor remain.
 class CWxUi : public Ui {
 public:

@@ -6,6 +6,8 @@
 #include "ScriptRunner.h"
 
 #include "base/NumberFormat.h"
+#include "shell/gui/MainFrame.h"
+#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/button.h>
@@ -27,6 +29,15 @@ std::string DialogsBeneath(const wxDialog& dialog)
 }
 
 }  // namespace
+
+void CDialogDriver::ReportParent(const wxMessageDialogBase& box)
+{
+    const wxWindow* parent = box.GetParent();
+    auto* app = dynamic_cast<CTavix2WxApp*>(wxApp::GetInstance());
+    m_report.Line("box over: " + std::string(!parent                                      ? "nothing"
+                                             : app && parent == app->MainFrame() ? "main window"
+                                                                                        : ToBytes(parent->GetName())));
+}
 
 CDialogDriver::CDialogDriver(CReport& report, CScriptQueues& queues, CScriptRunner& runner)
     : m_report(report), m_queues(queues), m_runner(runner)
@@ -54,9 +65,11 @@ int CDialogDriver::AnswerMessageBox(const wxMessageDialogBase& box)
     const long style = box.GetMessageDialogStyle();
     if (style & wxYES_NO) {
         m_report.Line("yesno: " + text);
+        ReportParent(box);
         return m_queues.TakeAnswer() == "yes" ? wxID_YES : wxID_NO;
     }
     m_report.Line(((style & wxICON_EXCLAMATION) ? "warning: " : "message: ") + text);
+    ReportParent(box);
     return wxID_OK;
 }
 

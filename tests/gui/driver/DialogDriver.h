@@ -25,6 +25,8 @@ protected:
 
 private:
     int AnswerMessageBox(const wxMessageDialogBase& box);
+    // "box over: NAME", the window name of the box's parent ("main window", "nothing").
+    void ReportParent(const wxMessageDialogBase& box);
     int AnswerPrintDialog(wxDialog& dialog);
     void Drive(wxDialog& dialog);
     void Play(wxDialog& dialog, const CDialogEntry& entry);
