@@ -55,6 +55,34 @@ TEST(GuiShellTest, MessageBoxesStandOverTheWindowInFront)
     }
 }
 
+// A session through the windows a person meets (documents, tabs, the sheets, the batch
+// dialog, the help viewer) and one started from a window placement far too small: the
+// toolkit warns about nothing.
+TEST(GuiShellTest, SessionsPrintNoToolkitWarning)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const std::string run2 = s.CopySample("c3d/Eb015pr.c3d", "run.c3d");
+    const std::vector<std::string> session = Script(
+        kExpandAll,
+        {"key F6 shift", "wait-until idle", "menu kFileSave", "dialog Options page=2 page=8 ok", "menu kDocDefaults",
+         "dialog VdoInfo page=1 page=2 ok", "menu kDocVdoInfo", "dialog Frames ok", "menu kExportFrames",
+         "dialog About ok", "menu kAppAbout", "key F1", "wait-until help c3d.html", "menu kFileClose", "menu kFileClose",
+         "dialog Batch cancel", "menu kBatchFile", "dialog Options ok", "menu kAppDefaults", "wait-until idle",
+         "quit"});
+    const CGuiRun normal = s.Run(session, {"--open", walk, run2});
+    EXPECT_EQ(normal.m_nStatus, 0);
+    for (const char* dialog : {"Options", "VdoInfo", "Frames", "About", "Batch"})
+        EXPECT_EQ(normal.With(std::string("dialog ") + dialog + ":").size(), dialog[0] == 'O' ? 2u : 1u) << dialog;
+    EXPECT_TRUE(normal.With("timed out: ").empty()) << "the help viewer did not show";
+    EXPECT_EQ(normal.m_strStderr.find("Gtk-"), std::string::npos) << normal.m_strStderr;
+
+    s.Config().WriteSettings("[Settings]\nWindowPos=\"0,1,-1,-1,-1,-1,10,10,100,80\"\n");
+    const CGuiRun small = s.Run({"dump", "quit"}, {"--open", walk, run2});
+    EXPECT_EQ(small.m_nStatus, 0);
+    EXPECT_EQ(small.m_strStderr.find("Gtk-"), std::string::npos) << small.m_strStderr;
+}
+
 TEST(GuiShellTest, FileOpenRemembersFilterAndStartDirectory)
 {
     CGuiSession s;
