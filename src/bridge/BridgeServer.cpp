@@ -1,12 +1,16 @@
 #include "bridge/BridgeServer.h"
 
 #include "bridge/Contract.h"
+#include "bridge/ProcessorCount.h"
+#include "platform/UserDirs.h"
 
 #include <sdbus-c++/Error.h>
 #include <sdbus-c++/Message.h>
 
 #include <iostream>
 #include <poll.h>
+#include <utility>
+#include <vector>
 
 using namespace tavixmsg;
 
@@ -15,6 +19,12 @@ namespace {
 constexpr const char* kOwnerChangedRule =
     "type='signal',sender='org.freedesktop.DBus',path='/org/freedesktop/DBus',"
     "interface='org.freedesktop.DBus',member='NameOwnerChanged'";
+// Method calls reach a connection whether or not it asks for them; this rule only lets
+// the library show them to OnMethodCall before they are dispatched.
+constexpr const char* kCallRule = "type='method_call',path_namespace='/com/ksv/TavixMsg'";
+
+// How long a process that gave up the name still answers calls that were on their way.
+constexpr std::chrono::seconds kLeavingGrace{2};
 
 }  // namespace
 
@@ -40,12 +50,14 @@ int ServeSessionBus(int idleSeconds)
     }
 }
 
-// The match is in place before the name is requested, so no client that has found
-// this process can leave unnoticed.
+// The matches are in place before the name is requested, so no client that has found
+// this process can leave or call unnoticed.
 CBridgeServer::CBridgeServer(sdbus::IConnection& bus)
     : m_bus(bus),
-      m_factory(bus),
-      m_ownerMatch(bus.addMatch(kOwnerChangedRule, [this](sdbus::Message& m) { OnNameOwnerChanged(m); }))
+      m_queue(GetProgramDir(), UsableProcessorCount()),
+      m_factory(bus, m_queue),
+      m_ownerMatch(bus.addMatch(kOwnerChangedRule, [this](sdbus::Message& m) { OnNameOwnerChanged(m); })),
+      m_callMatch(bus.addMatch(kCallRule, [this](sdbus::Message&) { OnMethodCall(); }))
 {
 }
 
@@ -58,6 +70,7 @@ bool CBridgeServer::RequestName()
             return false;
         throw;
     }
+    m_bOwnsName = true;
     return true;
 }
 
@@ -73,27 +86,48 @@ void CBridgeServer::OnNameOwnerChanged(sdbus::Message& signal)
     }
 }
 
+// The name is taken back before the call is answered, so whatever the client sends
+// next to the name reaches this process too. When a newly started process has it
+// already, the call is still answered here. Nothing may escape: the library would
+// answer the call with the error instead of dispatching it.
+void CBridgeServer::OnMethodCall()
+{
+    if (m_bOwnsName)
+        return;
+    m_bCalledWithoutName = true;
+    try {
+        RequestName();
+    } catch (...) {
+        // Not taken back: the call is answered all the same.
+    }
+}
+
+bool CBridgeServer::Busy() const
+{
+    return m_factory.InstanceCount() > 0 || m_queue.Busy();
+}
+
 int CBridgeServer::Run(std::chrono::seconds idle)
 {
-    std::optional<Clock::time_point> deadline = Clock::now() + idle;
-    bool nameReleased = false;
+    std::optional<Clock::time_point> deadline;
     try {
         for (;;) {
             const bool ended = AnswerQueued();
-            if (m_factory.InstanceCount() > 0)
+            if (Busy() || ended || std::exchange(m_bCalledWithoutName, false))
                 deadline.reset();
-            else if (nameReleased)
-                return 0;
-            else if (ended || !deadline)
-                deadline = Clock::now() + idle;
-            if (!nameReleased && deadline && Clock::now() >= *deadline) {
-                // New clients start a new process from here on; calls already
-                // routed here are still answered.
+            if (!Busy() && !deadline)
+                deadline = Clock::now() + (m_bOwnsName ? idle : kLeavingGrace);
+            if (deadline && Clock::now() >= *deadline) {
+                if (!m_bOwnsName)
+                    return 0;
+                // New clients start a new process from here on; calls already on
+                // their way here are still answered.
                 m_bus.releaseName(kBusName);
-                nameReleased = true;
+                m_bOwnsName = false;
+                deadline.reset();
                 continue;
             }
-            WaitForBus(nameReleased ? std::nullopt : deadline);
+            WaitForEvents(deadline);
         }
     } catch (const sdbus::Error&) {
         return 0;  // the bus went away: nobody is left to serve
@@ -105,10 +139,11 @@ bool CBridgeServer::AnswerQueued()
     bool ended = false;
     while (m_bus.processPendingRequest())
         ended = m_factory.EndFinished() || ended;
-    return m_factory.EndFinished() || ended;
+    ended = m_factory.EndFinished() || ended;
+    return m_queue.Update() || ended;
 }
 
-void CBridgeServer::WaitForBus(std::optional<Clock::time_point> deadline) const
+void CBridgeServer::WaitForEvents(std::optional<Clock::time_point> deadline) const
 {
     const sdbus::IConnection::PollData data = m_bus.getEventLoopPollData();
     int timeout = data.getPollTimeout();
@@ -117,6 +152,8 @@ void CBridgeServer::WaitForBus(std::optional<Clock::time_point> deadline) const
         const int ms = static_cast<int>(std::max<int64_t>(left.count(), 0));
         timeout = timeout < 0 ? ms : std::min(timeout, ms);
     }
-    pollfd fd{data.fd, data.events, 0};
-    ::poll(&fd, 1, timeout);  // an interruption only brings the loop round early
+    std::vector<pollfd> fds{{data.fd, data.events, 0}};
+    for (int fd : m_queue.WatchFds())
+        fds.push_back({fd, POLLIN, 0});
+    ::poll(fds.data(), fds.size(), timeout);  // an interruption only brings the loop round early
 }

@@ -11,8 +11,8 @@
 
 using namespace tavixmsg;
 
-CClassFactory::CClassFactory(sdbus::IConnection& bus)
-    : m_bus(bus), m_object(sdbus::createObject(bus, kFactoryPath))
+CClassFactory::CClassFactory(sdbus::IConnection& bus, CExportQueue& queue)
+    : m_bus(bus), m_queue(queue), m_object(sdbus::createObject(bus, kFactoryPath))
 {
     RegisterMembers();
 }
@@ -48,6 +48,10 @@ std::string CClassFactory::CheckedCaller() const
     std::string sender = call->getSender();
     if (call->getCredsUid() != ::getuid())
         throw sdbus::Error(kErrorAccessDenied, "TavixMsg serves only its own user");
+    // Every instance belongs to this user, however many connections it opens.
+    if (m_instances.size() >= static_cast<std::size_t>(kMaxInstancesPerUser))
+        throw sdbus::Error(kErrorLimitsExceeded, "A user may hold at most " +
+                                                     std::to_string(kMaxInstancesPerUser) + " instances");
     const auto held = std::count_if(m_instances.begin(), m_instances.end(),
                                     [&](const auto& entry) { return entry.second->Owner() == sender; });
     if (held >= kMaxInstancesPerClient)
@@ -61,7 +65,7 @@ sdbus::ObjectPath CClassFactory::CreateInstance()
     std::string owner = CheckedCaller();
     const uint64_t id = ++m_nLastId;
     std::string path = std::string(kFactoryPath) + "/" + std::to_string(id);
-    m_instances[id] = std::make_unique<CTXExport>(m_bus, path, std::move(owner),
+    m_instances[id] = std::make_unique<CTXExport>(m_bus, path, std::move(owner), m_queue,
                                                   [this, id] { m_arrEnded.push_back(id); });
     return sdbus::ObjectPath(std::move(path));
 }

@@ -15,13 +15,14 @@ class IConnection;
 }
 
 // The TXEXPORT factory object: creates one CTXExport per CreateInstance call for the
-// calling connection (of this service's user, at most 64 at once) and owns them all.
+// calling connection (of this service's user; at most 64 per connection and 256 in
+// all at once) and owns them all. Their exports go to one queue.
 // Instances that end (Release, or their client left the bus) are destroyed by
 // EndFinished, which the serving loop calls after each call it has answered, so no
 // object goes away inside its own handler.
 class CClassFactory {
 public:
-    explicit CClassFactory(sdbus::IConnection& bus);
+    CClassFactory(sdbus::IConnection& bus, CExportQueue& queue);
     ~CClassFactory();
     CClassFactory(const CClassFactory&) = delete;
     CClassFactory& operator=(const CClassFactory&) = delete;
@@ -39,6 +40,7 @@ private:
     std::string CheckedCaller() const;
 
     sdbus::IConnection& m_bus;
+    CExportQueue& m_queue;
     std::map<uint64_t, std::unique_ptr<CTXExport>> m_instances;
     std::vector<uint64_t> m_arrEnded;
     uint64_t m_nLastId = 0;

@@ -27,9 +27,13 @@ inline constexpr const char* kErrorAccessDenied = "org.freedesktop.DBus.Error.Ac
 inline constexpr const char* kErrorLimitsExceeded = "org.freedesktop.DBus.Error.LimitsExceeded";
 inline constexpr const char* kErrorFailed = "org.freedesktop.DBus.Error.Failed";
 
-// Instances one client connection may hold at once.
+// Instances one client connection may hold at once, and all connections of the user
+// together (the service serves only its own user).
 inline constexpr int kMaxInstancesPerClient = 64;
-// Seconds without an instance after which the service ends.
+inline constexpr int kMaxInstancesPerUser = 256;
+// Export calls that may wait for a free conversion at once.
+inline constexpr int kMaxWaitingExports = 256;
+// Seconds without an instance or a conversion after which the service ends.
 inline constexpr int kDefaultIdleSeconds = 30;
 
 }  // namespace tavixmsg

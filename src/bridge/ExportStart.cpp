@@ -6,34 +6,18 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-// Why the value of the property cannot go to Tavix2, or "" when it can. A relative
-// name would resolve in this service's directory, not the client's.
-std::string NameProblem(const char* property, const std::string& value)
-{
-    if (value.empty())
-        return std::string(property) + " is empty";
-    if (value[0] != '/')
-        return std::string(property) + " is not an absolute path: " + value;
-    return {};
-}
-
-}  // namespace
-
+// The program inherits the lifeline's write end; this process's copy closes before
+// anything else is started, so no later program holds it.
 CExportStart StartExport(const std::string& programDir, const std::string& dataFile,
                          const std::string& exportFile)
 {
-    std::string problem = NameProblem(tavixmsg::kDataFileProperty, dataFile);
-    if (problem.empty())
-        problem = NameProblem(tavixmsg::kExportFileProperty, exportFile);
-    if (!problem.empty())
-        return {tavixmsg::kErrorInvalidArgs, problem};
-
     const std::string program = programDir + "tavix2";
-    const int error = programDir.empty() ? ENOENT
-                                         : LaunchDetached(program, {"--convert", dataFile, exportFile});
+    CLifeline lifeline;
+    int error = lifeline.Open();
+    if (error == 0)
+        error = programDir.empty() ? ENOENT : LaunchDetached(program, {"--convert", dataFile, exportFile});
+    lifeline.CloseWriteEnd();
     if (error != 0)
-        return {tavixmsg::kErrorStartFailed, "Could not start " + program + ": " + std::strerror(error)};
-    return {};
+        return {tavixmsg::kErrorStartFailed, "Could not start " + program + ": " + std::strerror(error), {}};
+    return {{}, {}, std::move(lifeline)};
 }

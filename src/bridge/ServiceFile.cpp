@@ -73,6 +73,17 @@ std::string UserServiceFilePath()
     return GetDataHome() + "/dbus-1/services/" + tavixmsg::kBusName + ".service";
 }
 
+std::string InstalledServiceFilePath(const std::string& programDir)
+{
+    if (programDir.empty())
+        return {};
+    const std::filesystem::path file =
+        (std::filesystem::path(programDir) / TAVIXMSG_SERVICES_FROM_BIN / (std::string(tavixmsg::kBusName) + ".service"))
+            .lexically_normal();
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
 int WriteServiceFile(const std::string& path, const std::string& program)
 {
     if (!IsUtf8(program))

@@ -1,18 +1,19 @@
 #include "bridge/TXExport.h"
 
 #include "bridge/Contract.h"
-#include "bridge/ExportStart.h"
+#include "bridge/ExportQueue.h"
 #include "bridge/HandlerGuard.h"
-#include "platform/UserDirs.h"
+#include "bridge/NameRules.h"
 
 #include <sdbus-c++/IConnection.h>
 #include <sdbus-c++/Message.h>
 
 using namespace tavixmsg;
 
-CTXExport::CTXExport(sdbus::IConnection& bus, std::string path, std::string owner,
+CTXExport::CTXExport(sdbus::IConnection& bus, std::string path, std::string owner, CExportQueue& queue,
                      std::function<void()> onRelease)
     : m_strOwner(std::move(owner)),
+      m_queue(queue),
       m_onRelease(std::move(onRelease)),
       m_object(sdbus::createObject(bus, std::move(path)))
 {
@@ -22,7 +23,8 @@ CTXExport::CTXExport(sdbus::IConnection& bus, std::string path, std::string owne
 CTXExport::~CTXExport() = default;
 
 // The library tells a property handler nothing about the call, but the reply of a
-// Get goes to the caller and a Set arrives as the caller's own message.
+// Get goes to the caller and a Set arrives as the caller's own message. A refused
+// name leaves the stored one as it was.
 void CTXExport::RegisterMembers()
 {
     sdbus::Flags noSignal;
@@ -36,20 +38,25 @@ void CTXExport::RegisterMembers()
                     reply << value;
                 });
             },
-            [this, &value](sdbus::PropertySetCall& call) {
+            [this, name, &value](sdbus::PropertySetCall& call) {
                 Guarded([&] {
                     CheckCaller(call.getSender());
-                    call >> value;
+                    std::string received;
+                    call >> received;
+                    const std::string problem = StoredNameProblem(name, received);
+                    if (!problem.empty())
+                        throw sdbus::Error(kErrorInvalidArgs, problem);
+                    value = std::move(received);
                 });
             },
             noSignal);
     };
     nameProperty(kDataFileProperty, m_szDataFile);
     nameProperty(kExportFileProperty, m_szExportFile);
-    m_object->registerMethod("Export").onInterface(kExportInterface).implementedAs([this] {
+    m_object->registerMethod("Export").onInterface(kExportInterface).implementedAs([this](sdbus::Result<>&& reply) {
         Guarded([&] {
             CheckCaller(MethodCaller());
-            Export();
+            Export(std::move(reply));
         });
     });
     m_object->registerMethod("Release").onInterface(kInstanceInterface).implementedAs([this] {
@@ -73,9 +80,12 @@ void CTXExport::CheckCaller(const std::string& sender) const
         throw sdbus::Error(kErrorAccessDenied, "This object belongs to another client");
 }
 
-void CTXExport::Export() const
+void CTXExport::Export(sdbus::Result<>&& reply) const
 {
-    const CExportStart start = StartExport(GetProgramDir(), m_szDataFile, m_szExportFile);
-    if (!start.Started())
-        throw sdbus::Error(start.m_strErrorName, start.m_strMessage);
+    std::string problem = ExportNameProblem(kDataFileProperty, m_szDataFile);
+    if (problem.empty())
+        problem = ExportNameProblem(kExportFileProperty, m_szExportFile);
+    if (!problem.empty())
+        throw sdbus::Error(kErrorInvalidArgs, problem);
+    m_queue.Submit(m_szDataFile, m_szExportFile, std::move(reply));
 }

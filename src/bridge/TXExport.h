@@ -1,21 +1,24 @@
 #pragma once
 #include <sdbus-c++/IObject.h>
+#include <sdbus-c++/MethodResult.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class CExportQueue;
 namespace sdbus {
 class IConnection;
 }
 
 // One TXEXPORT object on the bus: the two names and Export, plus Release. It answers
 // only the connection that created it (the factory has checked that connection's
-// user). The factory owns it; Release only tells the factory, which unregisters the
-// object once the call has been answered.
+// user). Export hands the names as they are at the call to the queue, which answers
+// the call once tavix2 runs. The factory owns it; Release only tells the factory,
+// which unregisters the object once the call has been answered.
 class CTXExport {
 public:
-    CTXExport(sdbus::IConnection& bus, std::string path, std::string owner,
+    CTXExport(sdbus::IConnection& bus, std::string path, std::string owner, CExportQueue& queue,
               std::function<void()> onRelease);
     ~CTXExport();
     CTXExport(const CTXExport&) = delete;
@@ -29,9 +32,10 @@ private:
     std::string MethodCaller() const;
     // AccessDenied unless sender is the owner.
     void CheckCaller(const std::string& sender) const;
-    void Export() const;
+    void Export(sdbus::Result<>&& reply) const;
 
     std::string m_strOwner;
+    CExportQueue& m_queue;
     std::string m_szDataFile;
     std::string m_szExportFile;
     std::function<void()> m_onRelease;

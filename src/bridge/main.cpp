@@ -12,10 +12,9 @@
 
 namespace {
 
-// Started by hand: the user's service file names this program, so the session bus
-// starts it when a client asks for com.ksv.TavixMsg; then the window, if a display
-// can be opened. The name itself stays free.
-int RegisterByHand([[maybe_unused]] char* argv0)
+// The user's service file names this program, so the session bus starts it when a
+// client asks for com.ksv.TavixMsg; 0 or the exit status of a failure.
+int WriteUserServiceFile()
 {
     const std::string path = UserServiceFilePath();
     const int error = WriteServiceFile(path, GetProgramPath());
@@ -24,6 +23,19 @@ int RegisterByHand([[maybe_unused]] char* argv0)
         return 1;
     }
     std::cout << "tavixmsg: registered " << tavixmsg::kBusName << " in " << path << std::endl;
+    return 0;
+}
+
+// Started by hand: an installed copy is registered by its install; a build that is
+// not installed registers itself for this user. Then the window, if a display can be
+// opened. The name itself stays free.
+int RegisterByHand([[maybe_unused]] char* argv0)
+{
+    const std::string installed = InstalledServiceFilePath(GetProgramDir());
+    if (!installed.empty())
+        std::cout << "tavixmsg: installed; " << tavixmsg::kBusName << " is registered in " << installed << std::endl;
+    else if (const int status = WriteUserServiceFile(); status != 0)
+        return status;
 #ifdef TAVIXMSG_HAVE_WINDOW
     return tavixmsg::RunTavixMsgWindow(argv0);
 #else

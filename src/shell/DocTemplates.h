@@ -10,6 +10,7 @@ struct DocTemplate {
     int m_nResourceId;            // string, menu and icon resource of the template
     const char* m_pszFilterName;  // "C3d Files (*.c3d)"
     const char* m_pszExtension;   // ".C3D"
+    const char* m_pszHelpPage;    // the kind's page of the help book, "c3d.html"
 };
 
 // The framework's names shared by every template: document name and file-type name.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -19,6 +20,14 @@ constexpr const char* kStubScript =
     "#!/bin/sh\n"
     "dir=$(dirname \"$0\")\n"
     "printf '%s\\0' \"$@\" > \"$dir/.argv.$$\" && mv \"$dir/.argv.$$\" \"$dir/argv.$$\"\n";
+constexpr const char* kBlockingLines =
+    "while [ ! -e \"$dir/release.$$\" ] && [ ! -e \"$dir/release.all\" ]; do sleep 0.02; done\n";
+
+// The files a run of the stub leaves in the stage directory.
+bool IsStubFile(const std::string& name)
+{
+    return name.find("argv.") != std::string::npos || name.rfind("release.", 0) == 0;
+}
 
 std::vector<std::string> SplitAtNul(const std::string& bytes)
 {
@@ -40,12 +49,16 @@ void SetStageTavix2(CStageTavix2 kind)
 {
     const fs::path target = fs::path(StageDir()) / "tavix2";
     for (const auto& entry : fs::directory_iterator(StageDir()))
-        if (entry.path().filename().string().find("argv.") != std::string::npos)
+        if (IsStubFile(entry.path().filename().string()))
             fs::remove(entry.path());
     fs::remove(target);
     switch (kind) {
     case CStageTavix2::Stub:
         WriteFileBytes(target, kStubScript);
+        fs::permissions(target, fs::perms(0755));
+        break;
+    case CStageTavix2::BlockingStub:
+        WriteFileBytes(target, std::string(kStubScript) + kBlockingLines);
         fs::permissions(target, fs::perms(0755));
         break;
     case CStageTavix2::Real:
@@ -60,14 +73,45 @@ void SetStageTavix2(CStageTavix2 kind)
     }
 }
 
+std::vector<CStubRun> StubRuns()
+{
+    std::vector<CStubRun> runs;
+    for (const auto& entry : fs::directory_iterator(StageDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("argv.", 0) == 0)
+            runs.push_back({std::stoi(name.substr(5)), SplitAtNul(ReadFileBytes(entry.path()))});
+    }
+    return runs;
+}
+
 std::vector<std::vector<std::string>> StubRecords()
 {
     std::vector<std::vector<std::string>> records;
-    for (const auto& entry : fs::directory_iterator(StageDir()))
-        if (entry.path().filename().string().rfind("argv.", 0) == 0)
-            records.push_back(SplitAtNul(ReadFileBytes(entry.path())));
+    for (CStubRun& run : StubRuns())
+        records.push_back(std::move(run.m_arrArgs));
     std::sort(records.begin(), records.end());
     return records;
+}
+
+void ReleaseStub(int pid)
+{
+    WriteFileBytes(StageDir() + "/release." + (pid == 0 ? std::string("all") : std::to_string(pid)), "");
+}
+
+std::string ReadmeCommand(const std::string& prefix)
+{
+    std::istringstream readme(ReadFileBytes(SourceDir() + "/README.md"));
+    for (std::string line; std::getline(readme, line);) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
+            return line.substr(start);
+    }
+    return {};
+}
+
+std::string ReadmePythonClient()
+{
+    return ReadmeCommand("/usr/bin/python3 -c 'import dbus");
 }
 
 std::vector<std::vector<std::string>> WaitForStubRecords(std::size_t count)

@@ -16,16 +16,31 @@ std::string StageDir();
 
 enum class CStageTavix2 {
     Stub,           // a script writing its arguments, NUL-separated, to argv.<pid>
+    BlockingStub,   // the same, then running until release.<pid> or release.all exists
     Real,           // a link to the built tavix2
     NotExecutable,  // a mode-0644 file
     Missing,
 };
-// Puts that at <stage>/tavix2 and removes earlier records.
+// Puts that at <stage>/tavix2 and removes earlier records and releases.
 void SetStageTavix2(CStageTavix2 kind);
 // The stub's records so far, each the argument list of one run.
 std::vector<std::vector<std::string>> StubRecords();
 // Waits (up to 20 s) for at least count records and returns them.
 std::vector<std::vector<std::string>> WaitForStubRecords(std::size_t count);
+// The runs of the stub so far, by pid.
+struct CStubRun {
+    int m_nPid = 0;
+    std::vector<std::string> m_arrArgs;
+};
+std::vector<CStubRun> StubRuns();
+// Lets the blocking stub of that pid end; with 0, every one now and later.
+void ReleaseStub(int pid);
+
+// The README's command line that starts with prefix, without its indentation; "" when
+// there is none.
+std::string ReadmeCommand(const std::string& prefix);
+// The README's python3-dbus client line.
+std::string ReadmePythonClient();
 
 // The name and message of the bus error a call ended in; both empty when it succeeded.
 struct CCallError {

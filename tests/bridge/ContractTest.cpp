@@ -1,47 +1,24 @@
 #include "BridgeHarness.h"
+#include "XmlTags.h"
 
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <regex>
 #include <set>
 
 namespace {
-
-struct CTag {
-    std::string m_strName;
-    bool m_bOpens = false;   // <x ...> or <x .../>
-    bool m_bCloses = false;  // </x> or <x .../>
-    std::map<std::string, std::string> m_attributes;
-};
-
-// The element tags of XML text, comments left out.
-std::vector<CTag> Tags(const std::string& xml)
-{
-    const std::string text = std::regex_replace(xml, std::regex("<!--[\\s\\S]*?-->"), "");
-    const std::regex tag("<(/?)([A-Za-z]+)([^>]*?)(/?)>");
-    const std::regex attribute("([a-z]+)=\"([^\"]*)\"");
-    std::vector<CTag> tags;
-    for (auto t = std::sregex_iterator(text.begin(), text.end(), tag); t != std::sregex_iterator(); ++t) {
-        CTag parsed{(*t)[2], (*t)[1] != "/", (*t)[1] == "/" || (*t)[4] == "/", {}};
-        const std::string attrs = (*t)[3];
-        for (auto a = std::sregex_iterator(attrs.begin(), attrs.end(), attribute); a != std::sregex_iterator(); ++a)
-            parsed.m_attributes[(*a)[1]] = (*a)[2];
-        tags.push_back(std::move(parsed));
-    }
-    return tags;
-}
 
 // The members of introspection data, one line each, for the interfaces outside
 // org.freedesktop.DBus: "I", "I.Method(in)->(out)", "I.Property type access emits:E".
 std::set<std::string> Members(const std::string& xml)
 {
+    const CXmlRead read = ReadXmlTags(xml);
+    EXPECT_EQ(read.m_strError, "") << "not well-formed XML:\n" << xml;
     std::set<std::string> members;
     std::string iface, member, in, out, emits;
-    for (CTag& tag : Tags(xml)) {
+    for (CXmlTag tag : read.m_arrTags) {
         auto& a = tag.m_attributes;
         if (tag.m_strName == "interface" && tag.m_bOpens) {
             iface = a["name"].rfind("org.freedesktop.DBus.", 0) == 0 ? "" : a["name"];
@@ -56,13 +33,13 @@ std::set<std::string> Members(const std::string& xml)
             member = iface + "." + a["name"], in.clear(), out.clear();
         if (tag.m_strName == "property" && tag.m_bOpens)
             member = iface + "." + a["name"] + " " + a["type"] + " " + a["access"], emits = "true";
-        if (tag.m_strName == "arg")
+        if (tag.m_strName == "arg" && tag.m_bOpens)
             (a["direction"] == "out" ? out : in) += a["type"];
         if (tag.m_strName == "annotation" && a["name"] == "org.freedesktop.DBus.Property.EmitsChangedSignal")
             emits = a["value"];
-        if (isCall && tag.m_bCloses)
+        if (isCall && !tag.m_bOpens)
             members.insert(member + "(" + in + ")->(" + out + ")");
-        if (tag.m_strName == "property" && tag.m_bCloses)
+        if (tag.m_strName == "property" && !tag.m_bOpens)
             members.insert(member + " emits:" + emits);
     }
     return members;
@@ -90,6 +67,16 @@ TEST(BridgeContract, LiveIntrospectionMatchesTheInterfaceFile)
     EXPECT_EQ(live, described);
     EXPECT_EQ(live.count("com.ksv.TavixMsg.TXExport.szDataFile s readwrite emits:false"), 1u);
     EXPECT_EQ(live.count("com.ksv.TavixMsg.ClassFactory.CreateInstance()->(o)"), 1u);
+}
+
+TEST(BridgeContract, TheInterfaceFileIsWellFormedXml)
+{
+    const CXmlRead read = ReadXmlTags(ContractXml());
+    EXPECT_EQ(read.m_strError, "");
+    ASSERT_FALSE(read.m_arrTags.empty());
+    EXPECT_EQ(read.m_arrTags.front().m_strName, "node");
+    EXPECT_NE(ReadXmlTags("<node><!-- tavix2 --convert --></node>").m_strError, "")
+        << "the parser refuses a comment holding \"--\", as XML does";
 }
 
 TEST(BridgeContract, TheFactoryConstantsReadBack)

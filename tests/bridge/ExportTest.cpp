@@ -1,9 +1,11 @@
 #include "BridgeHarness.h"
+#include "bridge/NameRules.h"
 
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -112,4 +114,52 @@ TEST(BridgeExport, AStartFailureIsReportedToTheClient)
         EXPECT_EQ(error.m_strMessage, "Could not start " + program + ": " + c.m_strReason);
     }
     EXPECT_TRUE(StubRecords().empty());
+}
+
+TEST(BridgeExport, ANameTooLongForTheKernelIsRefusedAndNotStored)
+{
+    CClient client;
+    const std::string path = client.CreateInstanceFor("/kept.c3d", "/kept.dst");
+    const std::string longest = "/" + std::string(PATH_MAX - 2, 'a');
+    const struct {
+        const char* m_pszWhat;
+        std::string m_strName;
+        bool m_bStored;
+    } cases[] = {
+        {"PATH_MAX - 1 bytes", longest, true},
+        {"PATH_MAX bytes", longest + "a", false},
+        {"8 MiB", "/" + std::string(8 << 20, 'b'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_pszWhat);
+        for (const char* property : {"szDataFile", "szExportFile"}) {
+            const std::string before = client.Get(path, property);
+            const CCallError error = ErrorOf([&] { client.Set(path, property, c.m_strName); });
+            EXPECT_EQ(error.m_strName, c.m_bStored ? "" : "org.freedesktop.DBus.Error.InvalidArgs");
+            if (!c.m_bStored) {
+                EXPECT_EQ(error.m_strMessage.rfind(std::string(property) + " is too long: ", 0), 0u) << error.m_strMessage;
+            }
+            EXPECT_EQ(client.Get(path, property), c.m_bStored ? c.m_strName : before);
+        }
+    }
+    client.Release(path);
+}
+
+// The bus carries no NUL inside a string, so this rule is seen only here.
+TEST(BridgeExport, StoredNamesAreBoundedAndHoldNoNul)
+{
+    const struct {
+        std::string m_strName;
+        std::string m_strProblem;
+    } cases[] = {
+        {"/data/walk.c3d", ""},
+        {"", ""},
+        {"relative.c3d", ""},
+        {std::string(PATH_MAX - 1, 'x'), ""},
+        {std::string(PATH_MAX, 'x'), "szDataFile is too long: " + std::to_string(PATH_MAX) + " bytes, at most " +
+                                         std::to_string(PATH_MAX - 1)},
+        {std::string("/a\0b", 4), "szDataFile holds a NUL character"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredNameProblem("szDataFile", c.m_strName), c.m_strProblem) << c.m_strName.size() << " bytes";
 }

@@ -1,5 +1,7 @@
 #include "BridgeHarness.h"
 
+#include "support/RunProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +105,26 @@ TEST(BridgeLifetime, AnIdleServiceEndsAndTheNextCallStartsItAgain)
     client.Release(path);
 }
 
+// A hundred tries, each a client calling just as the service's idle second runs out,
+// spread over ten buses of their own so that they take seconds, not minutes.
+TEST(BridgeLifetime, AClientCallingJustAsTheServiceGoesIsServed)
+{
+    SetStageTavix2(CStageTavix2::Stub);
+    CTempDir dir;
+    constexpr int kWorkers = 10, kTries = 10;
+    std::vector<std::unique_ptr<CProgramProcess>> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.push_back(std::make_unique<CProgramProcess>(
+            DBUS_RUN_SESSION, std::vector<std::string>{"--config-file=" LATE_SESSION_CONF, "--", LATE_CLIENT,
+                                                       std::to_string(w), std::to_string(kWorkers),
+                                                       std::to_string(kTries), ReadmePythonClient(), dir.Path()}));
+    for (auto& worker : workers) {
+        const CProgramRun run = worker->Wait();
+        EXPECT_EQ(run.m_nStatus, 0) << run.m_strStdout << run.m_strStderr;
+        EXPECT_NE(run.m_strStdout.find("tries 10 failed 0\n"), std::string::npos) << run.m_strStdout;
+    }
+}
+
 TEST(BridgeLifetime, ExportsLeaveNoChildProcessBehind)
 {
     SetStageTavix2(CStageTavix2::Stub);
@@ -134,6 +156,31 @@ TEST(BridgeLifetime, AClientHoldsAtMost64Instances)
     for (const std::string& path : held)
         greedy.Release(path);
     other.Release(others);
+}
+
+TEST(BridgeLifetime, TheUserHoldsAtMost256InstancesOverAllItsConnections)
+{
+    std::vector<std::unique_ptr<CClient>> clients;
+    std::string first;
+    for (int c = 0; c < 4; ++c) {
+        clients.push_back(std::make_unique<CClient>());
+        for (int i = 0; i < 64; ++i) {
+            const std::string path = clients.back()->CreateInstance();
+            if (first.empty())
+                first = path;
+        }
+    }
+    CClient latecomer;
+    const CCallError refused = ErrorOf([&] { latecomer.CreateInstance(); });
+    EXPECT_EQ(refused.m_strName, "org.freedesktop.DBus.Error.LimitsExceeded");
+    EXPECT_EQ(refused.m_strMessage, "A user may hold at most 256 instances");
+
+    clients.front()->Release(first);
+    const std::string admitted = latecomer.CreateInstance();
+    EXPECT_EQ(ErrorOf([&] { latecomer.CreateInstance(); }).m_strName, "org.freedesktop.DBus.Error.LimitsExceeded");
+    clients.pop_back();  // a connection that leaves frees its 64
+    EXPECT_TRUE(WaitUntil([&] { return ErrorOf([&] { latecomer.Release(latecomer.CreateInstance()); }).m_strName.empty(); }));
+    latecomer.Release(admitted);
 }
 
 TEST(BridgeLifetime, AnotherUserIsRefused)

@@ -6,27 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-namespace {
-
-// The README's command line that starts with prefix, without its indentation.
-std::string ReadmeCommand(const std::string& prefix)
-{
-    std::istringstream readme(ReadFileBytes(SourceDir() + "/README.md"));
-    for (std::string line; std::getline(readme, line);) {
-        const std::size_t start = line.find_first_not_of(' ');
-        if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
-            return line.substr(start);
-    }
-    return {};
-}
-
-}  // namespace
-
 TEST(BridgeReadme, ThePythonLineExportsThroughTheBridge)
 {
-    const std::string command = ReadmeCommand("/usr/bin/python3 -c 'import dbus");
+    const std::string command = ReadmePythonClient();
     ASSERT_FALSE(command.empty()) << "README.md shows the python3-dbus line";
     SetStageTavix2(CStageTavix2::Stub);
     CTempDir dir;

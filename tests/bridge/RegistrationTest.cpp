@@ -1,4 +1,5 @@
 #include "BridgeHarness.h"
+#include "XmlTags.h"
 
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
@@ -83,8 +84,9 @@ TEST(BridgeRegistration, TheInstalledServiceNamesTheInstalledProgram)
         RunProgram(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix, "--component", "bridge"});
     ASSERT_EQ(install.m_nStatus, 0) << install.m_strStderr;
     EXPECT_TRUE(fs::exists(prefix + "/bin/tavixmsg"));
-    EXPECT_EQ(ReadFileBytes(prefix + "/share/dbus-1/interfaces/com.ksv.TavixMsg.xml"),
-              ReadFileBytes(SourceDir() + "/res/dbus/com.ksv.TavixMsg.xml"));
+    const std::string contract = ReadFileBytes(prefix + "/share/dbus-1/interfaces/com.ksv.TavixMsg.xml");
+    EXPECT_EQ(contract, ReadFileBytes(SourceDir() + "/res/dbus/com.ksv.TavixMsg.xml"));
+    EXPECT_EQ(ReadXmlTags(contract).m_strError, "") << "the installed interface file is well-formed XML";
     EXPECT_EQ(ReadFileBytes(prefix + "/share/dbus-1/services/com.ksv.TavixMsg.service"),
               "[D-BUS Service]\nName=com.ksv.TavixMsg\nExec=\"" + temp.Path() +
                   R"(/opt \\"tavix\\"/bin/tavixmsg" --embedding)" "\n");
@@ -93,6 +95,15 @@ TEST(BridgeRegistration, TheInstalledServiceNamesTheInstalledProgram)
     EXPECT_EQ(query.m_nStatus, 0) << query.m_strStderr;
     EXPECT_EQ(query.m_strStdout, "s \"TXEXPORT\"\n");
     EXPECT_TRUE(WaitUntil([&] { return !ProgramRuns(prefix + "/bin/tavixmsg"); }));
+
+    // Started by hand, the installed copy leaves the user's services alone.
+    const std::string dataHome = temp.File("data");
+    CScopedEnv data("XDG_DATA_HOME", dataHome);
+    const CProgramRun byHand = RunProgram(prefix + "/bin/tavixmsg", {});
+    EXPECT_EQ(byHand.m_nStatus, 0) << byHand.m_strStderr;
+    EXPECT_EQ(byHand.m_strStdout, "tavixmsg: installed; com.ksv.TavixMsg is registered in " + prefix +
+                                      "/share/dbus-1/services/com.ksv.TavixMsg.service\n");
+    EXPECT_FALSE(fs::exists(dataHome)) << "nothing written under XDG_DATA_HOME";
 }
 
 TEST(BridgeRegistration, StartFailuresAndBadArgumentsEndWithAMessage)

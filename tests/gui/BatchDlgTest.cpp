@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,3 +58,47 @@ TEST(BatchDlgTest, ExportAsksOncePerRunAndWritesEveryRowsFrames)
 }
 
 }  // namespace
+
+// A row whose document window opens and goes again before the program is next idle
+// (an input that does not open, or a row written without a prompt), while the
+// document of a row answered No stays open: the run goes on to its last row, no
+// toolkit assertion fires, and the document left open is in front with its menus.
+TEST(BatchDlgTest, RowsAfterADocumentLeftOpenRunWithoutAToolkitAssertion)
+{
+    CGuiSession s;
+    s.CopySample("bts/1123xa01.EMG", "held.emg");
+    s.CopySample("bts/1123xa01.EMG", "good.emg");
+    WriteFileBytes(s.File("out1.dst"), "old\n");
+    WriteFileBytes(s.File("text.emg"), "this is not an EMG recording\n");
+    ASSERT_EQ(::mkfifo(s.File("fifo.emg").c_str(), 0600), 0);
+
+    struct Case {
+        const char* m_pszWhat;
+        const char* m_pszRow;
+    };
+    const Case cases[] = {
+        {"a missing input", "missing.emg,x.dst"},
+        {"a FIFO", "fifo.emg,x.dst"},
+        {"a file of another format", "text.emg,x.dst"},
+        {"a row of blanks", "   "},
+        {"an input written without a prompt", "good.emg,new.dst"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_pszWhat);
+        fs::remove(s.File("new.dst"));
+        fs::remove(s.File("after.dst"));
+        const std::string rows = s.File("rows.txt");
+        WriteFileBytes(rows, std::string("held.emg,out1.dst\n") + c.m_pszRow + "\ngood.emg,after.dst\n");
+        const CGuiRun run = s.Run({"file " + rows, "dialog Batch click=browse click=export ok",
+                                   "dialog YesNoAll click=no", "menu kBatchFile", "dump", "quit"});
+        EXPECT_EQ(run.m_nStatus, 0);
+        EXPECT_EQ(run.m_strStderr.find("assert"), std::string::npos) << run.m_strStderr;
+        EXPECT_TRUE(fs::exists(s.File("after.dst"))) << "the run stopped before its last row";
+        EXPECT_TRUE(run.Has("documents: 1"));
+        EXPECT_TRUE(run.Has("windows: 1"));
+        const std::vector<std::string> tree = run.LastTree();
+        EXPECT_TRUE(!tree.empty() && tree[0] == "held.emg [3]") << (tree.empty() ? "no document in front" : tree[0]);
+        const std::vector<std::string> menus = run.With("file menu: ");
+        EXPECT_TRUE(menus.size() == 1 && menus[0].find("[&Close]") != std::string::npos) << "not the document's menus";
+    }
+}

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <iostream>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -91,14 +90,13 @@ pid_t CGuiSession::Start(const std::vector<std::string>& script, const std::vect
     for (std::string& a : argv)
         argp.push_back(a.data());
     argp.push_back(nullptr);
-    const std::string errors = File(tag + ".stderr");
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::posix_spawn_file_actions_addopen(&actions, 2, File(tag + ".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    const int started = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
+    return started == 0 ? pid : -1;
 }
 
 CGuiRun CGuiSession::Wait(pid_t pid, const std::string& tag)
@@ -116,7 +114,6 @@ CGuiRun CGuiSession::Wait(pid_t pid, const std::string& tag)
             run.m_report = ReadLines(File(tag + ".report"));
             run.m_report.push_back("killed: the program did not end");
             run.m_strStderr = ReadFileBytes(File(tag + ".stderr"));
-            std::cerr << run.m_strStderr;
             return run;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -124,7 +121,6 @@ CGuiRun CGuiSession::Wait(pid_t pid, const std::string& tag)
     run.m_nStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.m_report = ReadLines(File(tag + ".report"));
     run.m_strStderr = ReadFileBytes(File(tag + ".stderr"));
-    std::cerr << run.m_strStderr;
     return run;
 }
 

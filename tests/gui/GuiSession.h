@@ -10,7 +10,7 @@
 struct CGuiRun {
     int m_nStatus = -1;
     std::vector<std::string> m_report;
-    std::string m_strStderr;  // what the program wrote to standard error (also passed on)
+    std::string m_strStderr;  // what the program wrote to its standard error
 
     bool Has(const std::string& line) const;
     // Lines beginning with prefix, the prefix removed.

@@ -176,4 +176,50 @@ TEST(GuiSheetsTest, VdoInformationOfAC3dFileGivesTheTicksBackToTheDocument)
     EXPECT_EQ(ReadFileBytes(s.Config().UserDir() + "tavix2.ini"), "");
 }
 
+// F1 and the Help button of each sheet show its page, from the application's menu and
+// from a document's; F1 in a dialog shows the dialog's page.
+TEST(GuiSheetsTest, SheetsAndDialogsShowTheirHelpPageOnF1AndHelp)
+{
+    struct Case {
+        const char* m_pszSheet;
+        const char* m_pszCommand;
+        const char* m_pszClose;
+        const char* m_pszPage;
+    };
+    const Case cases[] = {
+        {"Options", "kAppDefaults", "cancel", "options.html"},
+        {"Options", "kDocDefaults", "cancel", "options.html"},
+        {"VdoInfo", "kAppVdoInfo", "close", "vdoinfo.html"},
+        {"VdoInfo", "kDocVdoInfo", "close", "vdoinfo.html"},
+    };
+    CGuiSession s;
+    std::vector<std::string> script;
+    Strings expected;
+    for (const Case& c : cases) {
+        const std::string sheet = c.m_pszSheet;
+        const std::string menu = std::string("menu ") + c.m_pszCommand;
+        const bool ofDocument = std::string(c.m_pszCommand).find("Doc") != std::string::npos;
+        if (ofDocument)
+            script.insert(script.end(), {"open " + Sample("c3d/FP1.C3D"), "wait-until idle"});
+        script.insert(script.end(), {"dialog " + sheet + " live", menu, "wait-until sheet " + sheet,
+                                     "sheet " + sheet + " key=f1", std::string("wait-until help ") + c.m_pszPage,
+                                     "close-help", "sheet " + sheet + " " + c.m_pszClose, "wait-until no-sheet",
+                                     "dialog " + sheet + " help", "dialog " + sheet + " " + c.m_pszClose, menu,
+                                     "wait-until no-sheet"});
+        if (ofDocument)
+            script.push_back("menu kFileClose");
+        expected.insert(expected.end(), 2, c.m_pszPage);
+    }
+    script.insert(script.end(), {"dialog Logging live", "menu kLogging", "key F1", "wait-until help logging.html",
+                                 "close-help", "key Esc", "quit"});
+    expected.push_back("logging.html");
+    const CGuiRun run = s.Run(script);
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("timed out: "), Strings{});
+    EXPECT_EQ(run.With("help: "), expected);
+    for (const std::string& line : run.m_report)
+        EXPECT_EQ(line.find("unscripted"), std::string::npos) << line;
+    EXPECT_EQ(run.With("menu refused: "), Strings{});
+}
+
 }  // namespace

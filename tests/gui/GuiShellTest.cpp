@@ -1,9 +1,12 @@
 #include "GuiHelpers.h"
 #include "GuiSession.h"
 
+#include "support/AdcFixture.h"
+#include "support/MacFixture.h"
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
 #include "support/TestPaths.h"
+#include "support/VadFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,128 @@ TEST(GuiShellTest, HelpAboutWebAndRecentDropDown)
     EXPECT_TRUE(run.Has("dialog About: [Kestrova Tavix2] [Additional Information:] [  Version : 2.560\\n]"));
 }
 
+// F1 asks about the window in front: with no document (none opened yet, or the last one
+// closed) the contents, in front of a document the page of its format; Help Topics
+// always shows the contents.
+TEST(GuiShellTest, F1ShowsThePageOfTheDocumentInFrontAndTheContentsWithoutOne)
+{
+    CGuiSession s;
+    CAdcFixture adc;
+    ASSERT_TRUE(adc.Write(s.File("trial.adc")));
+    CMacFixture mac;
+    mac.header = "a b 1 50 1 2";
+    mac.Frames(50, 2);
+    WriteFileBytes(s.File("trial.ana"), mac.Build());
+    CVadFixture vad;
+    const std::vector<uint8_t> vadBytes = vad.Build();
+    WriteFileBytes(s.File("trial01.vad"), std::string(vadBytes.begin(), vadBytes.end()));
+    struct Case {
+        std::string m_strFile;
+        const char* m_pszPage;
+    };
+    const Case cases[] = {
+        {s.CopySample("c3d/Eb015pi.c3d", "walk.c3d"), "c3d.html"},
+        {s.File("trial.adc"), "adc.html"},
+        {s.CopySample("bts/1123xa01.EMG", "emg.EMG"), "bts.html"},
+        {s.CopySample("codas/20190923-T1.WDQ", "codas.wdq"), "codas.html"},
+        {s.CopySample("codas/20190923-T1.WDQ", "codas.dat"), "codas.html"},
+        {s.File("trial.ana"), "mac.html"},
+        {s.File("trial01.vad"), "vad.html"},
+    };
+    std::vector<std::string> script = {"key F1", "wait-until help contents.html", "close-help"};
+    std::vector<std::string> expected = {"contents.html"};
+    for (const Case& c : cases) {
+        script.insert(script.end(), {"open " + c.m_strFile, "wait-until idle", "key F1",
+                                     std::string("wait-until help ") + c.m_pszPage, "close-help"});
+        expected.push_back(c.m_pszPage);
+    }
+    script.insert(script.end(), {"menu kHelpTopics", "wait-until help contents.html", "close-help"});
+    expected.push_back("contents.html");
+    // Once the last document is closed, the contents again.
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        script.push_back("menu kFileClose");
+    script.insert(script.end(), {"wait-until documents 0", "wait-until idle", "key F1", "wait-until help contents.html",
+                                 "close-help", "quit"});
+    expected.push_back("contents.html");
+    const CGuiRun run = s.Run(script);
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("timed out: "), std::vector<std::string>{});
+    EXPECT_EQ(run.With("help: "), expected);
+}
+
+// The document windows are tabs: Cascade, Tile and Arrange Icons stay in the Window menu
+// but greyed, and F6 and Shift+F6 go round the tabs from either end to the other.
+TEST(GuiShellTest, WindowMenuGreysWhatTabsCannotDoAndF6GoesRound)
+{
+    CGuiSession s;
+    const std::string a = s.CopySample("c3d/Eb015pi.c3d", "a.c3d");
+    const std::string b = s.CopySample("c3d/Eb015pr.c3d", "b.c3d");
+    const std::string c = s.CopySample("c3d/Eb015si.c3d", "c.c3d");
+    std::vector<std::string> script = {"menu kWindowCascade", "menu kWindowTile", "menu kWindowArrange"};
+    const char* const keys[] = {"key F6", "key F6", "key F6 shift", "key F6 shift", "key F6 shift", "key F6"};
+    for (const char* key : keys)
+        script.insert(script.end(), {key, "wait-until idle", "dump"});
+    script.push_back("quit");
+    const CGuiRun run = s.Run(script, {"--open", a, b, c});
+    ASSERT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("menu refused: "), (std::vector<std::string>{"kWindowCascade is disabled",
+                                                                    "kWindowTile is disabled",
+                                                                    "kWindowArrange is disabled"}));
+    std::vector<std::string> fronts;
+    for (const std::string& line : run.m_report)
+        if (line.rfind("tree: ", 0) == 0 && line.size() > 6 && line[6] != ' ')
+            fronts.push_back(line.substr(6));
+    // c.c3d opened last is in front; F6 from the last tab goes to the first, Shift+F6 from
+    // the first to the last.
+    EXPECT_EQ(fronts, (std::vector<std::string>{"a.c3d [3]", "b.c3d [3]", "a.c3d [3]", "c.c3d [3]", "b.c3d [3]",
+                                                "c.c3d [3]"}));
+}
+
+// "KSV on the Web" hands the address to the desktop's browser; where none starts, the
+// program shows nothing and writes nothing about it.
+TEST(GuiShellTest, WebPageGoesToTheBrowserAndNothingShowsWithoutOne)
+{
+    struct Case {
+        const char* m_pszWhat;
+        bool m_bBrowser;
+    };
+    for (const Case& c : {Case{"no browser", false}, Case{"a browser", true}}) {
+        SCOPED_TRACE(c.m_pszWhat);
+        CGuiSession s;
+        const std::string bin = s.File("bin");
+        const std::string data = s.File("data");
+        fs::create_directories(bin);
+        fs::create_directories(data);
+        // The toolkit's own data, without the applications that could open an address.
+        for (const char* dir : {"mime", "icons", "themes", "glib-2.0"})
+            fs::create_directory_symlink(std::string("/usr/share/") + dir, data + "/" + dir);
+        const std::string opened = s.File("opened.txt");
+        if (c.m_bBrowser) {
+            WriteFileBytes(bin + "/xdg-open", "#!/bin/sh\necho \"$@\" > " + opened + "\n");
+            fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+        }
+        // Only what this case puts there: no desktop's own handlers, no browser on PATH.
+        const CScopedEnv path("PATH", bin);
+        const CScopedEnv dataDirs("XDG_DATA_DIRS", data);
+        const CScopedEnv dataHome("XDG_DATA_HOME", data);
+        const CScopedEnv browser("BROWSER", "");
+        const CScopedEnv desktop("XDG_CURRENT_DESKTOP", "");
+        const CGuiRun run = s.Run({"web real", "menu kWebPage", "wait-until idle", "dump", "quit"});
+        EXPECT_EQ(run.m_nStatus, 0);
+        EXPECT_TRUE(run.Has("web: https://www.kestrova.example/"));
+        for (const std::string& line : run.m_report)
+            EXPECT_TRUE(line.rfind("message: ", 0) != 0 && line.rfind("warning: ", 0) != 0 &&
+                        line.rfind("dialog ", 0) != 0)
+                << line;
+        EXPECT_EQ(run.m_strStderr.find("kestrova"), std::string::npos) << run.m_strStderr;
+        if (c.m_bBrowser) {
+            for (int i = 0; i < 500 && ReadFileBytes(opened).empty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_EQ(ReadFileBytes(opened), "https://www.kestrova.example/\n");
+        }
+    }
+}
+
 // Ctrl+S, Ctrl+P and F1 pressed on the keyboard; the second print goes down the real
 // print path as far as the print dialog.
 TEST(GuiShellTest, KeysReachTheirCommands)
@@ -244,6 +369,18 @@ TEST(GuiShellTest, KeysReachTheirCommands)
     EXPECT_TRUE(run.Has("dialog Print: pages 1 to 1"));
     EXPECT_TRUE(run.Has("help: c3d.html"));  // F1 in front of a C3D window
     EXPECT_TRUE(run.With("timed out: ").empty());
+}
+
+// A failed toolkit assertion is written to standard error, and the program goes on: no
+// assert dialog stops it in front of the user.
+TEST(GuiShellTest, ToolkitAssertionsGoToStandardErrorAndTheProgramGoesOn)
+{
+    CGuiSession s;
+    const CGuiRun run = s.Run({"fail-assert planted by the test", "dump", "quit"});
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_TRUE(run.Has("documents: 0")) << "the script stopped at the assertion";
+    EXPECT_NE(run.m_strStderr.find("tavix2: toolkit assertion"), std::string::npos) << run.m_strStderr;
+    EXPECT_NE(run.m_strStderr.find(": planted by the test\n"), std::string::npos) << run.m_strStderr;
 }
 
 // The shipped program holds no driver: a script that would write a file and end the

@@ -7,6 +7,7 @@
 #include "shell/gui/BatchDlg.h"
 #include "shell/gui/FileChooser.h"
 #include "shell/gui/Help.h"
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/LoggingDlg.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/MainFrame.h"
@@ -55,8 +56,9 @@ void CAppCommands::BindCommands()
     f.Bind(wxEVT_MENU, &CAppCommands::OnAppAbout, this, WxId(cmd::kAppAbout));
     f.Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_frame.Close(); }, WxId(cmd::kAppExit));
     f.Bind(wxEVT_MENU, &CAppCommands::OnRecentFile, this, WxId(cmd::kRecentFile), WxId(cmd::kRecentFile) + kRecentFileSlots - 1);
-    f.Bind(wxEVT_MENU, &CAppCommands::OnWindowCommand, this, WxId(cmd::kWindowArrange), WxId(cmd::kWindowTile));
-    f.Bind(wxEVT_MENU, &CAppCommands::OnWindowCommand, this, WxId(cmd::kNextPane), WxId(cmd::kPrevPane));
+    // GTK shows the document windows as tabs: there is nothing to cascade, tile or arrange.
+    f.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, WxId(cmd::kWindowArrange), WxId(cmd::kWindowTile));
+    f.Bind(wxEVT_MENU, &CAppCommands::OnSwitchPane, this, WxId(cmd::kNextPane), WxId(cmd::kPrevPane));
     f.Bind(wxEVT_MENU, &CAppCommands::OnHelpCommand, this, WxId(cmd::kHelpTopics), WxId(cmd::kDefaultHelp));
     // Reached only when no document takes them: nothing to save, close or print.
     for (int id : {WxId(cmd::kFileSave), WxId(cmd::kFileSaveAs), WxId(cmd::kFileClose), WxId(cmd::kExportFrames), WxId(cmd::kFilePrint)})
@@ -146,23 +148,21 @@ void CAppCommands::OnRecentFile(wxCommandEvent& event)
         m_app.OpenFile(files[index]);
 }
 
-void CAppCommands::OnWindowCommand(wxCommandEvent& event)
+void CAppCommands::OnSwitchPane(wxCommandEvent& event)
 {
-    switch (event.GetId()) {
-    case WxId(cmd::kWindowCascade): m_frame.Cascade(); break;
-    case WxId(cmd::kWindowTile): m_frame.Tile(); break;
-    case WxId(cmd::kWindowArrange): m_frame.ArrangeIcons(); break;
-    case WxId(cmd::kNextPane): m_frame.ActivateNext(); break;
-    case WxId(cmd::kPrevPane): m_frame.ActivatePrevious(); break;
-    default: break;
-    }
+    if (event.GetId() == WxId(cmd::kNextPane))
+        m_frame.ActivateNext();
+    else
+        m_frame.ActivatePrevious();
 }
 
 void CAppCommands::OnHelpCommand(wxCommandEvent& event)
 {
-    // F1 and the Help button ask about what is in front: a document window has a page.
+    // F1 and the Help button ask about what is in front: the page of the document's kind,
+    // or the contents when no document window is open.
     const bool aboutWindow = event.GetId() == WxId(cmd::kHelp) || event.GetId() == WxId(cmd::kContextHelp);
-    ShowHelpPage(aboutWindow && m_app.DocManager().GetCurrentDocument() ? "c3d.html" : "");
+    const wxDocument* doc = aboutWindow ? m_app.DocManager().GetCurrentDocument() : nullptr;
+    ShowHelpPage(doc ? TemplateTextsOf(*doc).m_pszHelpPage : "");
 }
 
 void CAppCommands::OnUpdateDocumentCommand(wxUpdateUIEvent& event)

@@ -26,7 +26,7 @@ private:
     void OnWebPage(wxCommandEvent&);
     void OnAppAbout(wxCommandEvent&);
     void OnRecentFile(wxCommandEvent& event);
-    void OnWindowCommand(wxCommandEvent& event);
+    void OnSwitchPane(wxCommandEvent& event);
     void OnHelpCommand(wxCommandEvent& event);
     void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
 

@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/PlacementCodec.h"
 #include "shell/gui/Icons.h"
+#include "shell/gui/MainFrame.h"
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/Tavix2WxApp.h"
 
@@ -17,6 +18,8 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
     wxMenuBar* bar = CreateMenuBarFor(menuResourceId);
     UpdateRecentItems(*bar, GetTavixApp().Core().m_recentFiles);
     SetMenuBar(bar);
+    if (auto* main = dynamic_cast<CMainFrame*>(parent))
+        main->NoteNewChild(*this);
 }
 
 void CChildFrame::LoadShowCmd()

@@ -1,6 +1,7 @@
 #include "shell/gui/DesktopEntry.h"
 
 #include "shell/gui/Tavix2WxApp.h"
+#include "shell/gui/ToolkitAsserts.h"
 #include "shell/gui/WxUi.h"
 
 #include <wx/app.h>
@@ -20,6 +21,7 @@ public:
 // file names that are not text in the locale would make it complain in a message box.
 bool StartToolkit(char** argv)
 {
+    LogToolkitAsserts();
     static char* toolkitArgv[] = {argv[0], nullptr};
     int toolkitArgc = 1;
     return wxEntryStart(toolkitArgc, toolkitArgv);

@@ -3,6 +3,7 @@
 #include "shell/gui/WxText.h"
 
 #include <wx/docview.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/utils.h>
@@ -10,6 +11,8 @@
 
 void CWxDesktopServices::OpenWebPage(const std::string& address)
 {
+    // wx reports a browser that did not start in an error box of its own.
+    wxLogNull quiet;
     wxLaunchDefaultBrowser(wxString::FromUTF8(address));
 }
 

@@ -5,6 +5,7 @@
 #include "shell/gui/WxText.h"
 
 #include <wx/filename.h>
+#include <wx/window.h>
 
 #include <memory>
 
@@ -42,6 +43,24 @@ void ShowHelpPage(const std::string& page)
         help.DisplayContents();
     else
         help.Display(wxString::FromUTF8(page));
+}
+
+void BindHelpKey(wxWindow& window, const std::string& page)
+{
+    window.Bind(wxEVT_CHAR_HOOK, [page](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_NONE)
+            ShowHelpPage(page);
+        else
+            event.Skip();
+    });
+}
+
+void BindSheetHelp(wxWindow& sheet, const std::string& page)
+{
+    BindHelpKey(sheet, page);
+    if (wxWindow* button = sheet.FindWindow(wxID_HELP))
+        button->SetName("Help");
+    sheet.Bind(wxEVT_BUTTON, [page](wxCommandEvent&) { ShowHelpPage(page); }, wxID_HELP);
 }
 
 void ShutDownHelp()

@@ -14,6 +14,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBarSection[2] = {"Control Bars-Bar0", "Control Bars-Bar1"};  // toolbar, status bar
@@ -149,6 +151,37 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         SaveBarState();
     }
     event.Skip();
+}
+
+void CMainFrame::OnInternalIdle()
+{
+    // At the first idle time after a document window was added, wx brings the last tab
+    // to the front and attaches the active window's menu bar without looking. A window
+    // closed before that (a failed open, a batch row's document) leaves the request
+    // behind: the menu bar of the window in front is attached already, and attaching it
+    // again asserts. The request went with the window.
+    if (m_justInserted && !m_newestChild)
+        m_justInserted = false;
+    wxDocMDIParentFrame::OnInternalIdle();
+    // Without a document window nothing in the frame has the keyboard focus, and keys
+    // reach the frame's accelerators (F1) only through a window that has: the empty
+    // client area takes it.
+    if (IsActive() && !GetActiveChild() && !FindFocus())
+        GetClientWindow()->SetFocus();
+}
+
+void CMainFrame::ActivateNeighbour(int step)
+{
+    // The document windows in the order of their tabs; wx on GTK stops at either end.
+    std::vector<wxMDIChildFrame*> tabs;
+    for (wxWindow* w : GetClientWindow()->GetChildren())
+        if (auto* child = dynamic_cast<wxMDIChildFrame*>(w); child && !child->IsBeingDeleted())
+            tabs.push_back(child);
+    const auto active = std::find(tabs.begin(), tabs.end(), GetActiveChild());
+    if (active == tabs.end())
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(tabs.size());
+    tabs[static_cast<std::size_t>(((active - tabs.begin()) + step + count) % count)]->Activate();
 }
 
 void CMainFrame::OnToggleBar(wxCommandEvent& event)

@@ -3,6 +3,7 @@
 #include "shell/gui/StatusGauge.h"
 
 #include <wx/docmdi.h>
+#include <wx/weakref.h>
 
 #include <memory>
 
@@ -20,6 +21,12 @@ public:
     // Rebuilds the recent-file entries of the main and every document menu bar.
     void RefreshRecentMenus();
     void ShowRecentFileMenu();
+    // Called by every new document window as it is made.
+    void NoteNewChild(wxMDIChildFrame& child) { m_newestChild = &child; }
+    void OnInternalIdle() override;
+    // The next or previous tab, from either end to the other.
+    void ActivateNext() override { ActivateNeighbour(1); }
+    void ActivatePrevious() override { ActivateNeighbour(-1); }
 
 private:
     void CreateToolbar();
@@ -27,6 +34,7 @@ private:
     void LoadBarState();
     void SaveBarState();
     void TrackNormalRect();
+    void ActivateNeighbour(int step);
     void OnClose(wxCloseEvent& event);
     void OnToolDropDown(wxCommandEvent& event);
     void OnToggleBar(wxCommandEvent& event);
@@ -34,4 +42,5 @@ private:
 
     std::unique_ptr<CStatusGauge> m_gauge;
     CRectI m_rcNormal;
+    wxWeakRef<wxMDIChildFrame> m_newestChild;
 };

@@ -3,6 +3,7 @@
 #include "shell/OptionsSession.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/EnterValueDlg.h"
+#include "shell/gui/Help.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/bookctrl.h>
@@ -110,7 +111,8 @@ COptions::COptions(wxWindow* parent, COptionsSession& session)
 {
     // Created here, not by the base's constructor, so the tabs are this sheet's.
     Create(parent, wxID_ANY, "Tavix2 Options", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "Options");
-    CreateButtons(wxOK | wxCANCEL);
+    CreateButtons(wxOK | wxCANCEL | wxHELP);
+    BindSheetHelp(*this, "options.html");
     std::vector<COptionsListPage*> pages;
     for (std::size_t i = 0; i < session.PageCount(); ++i) {
         pages.push_back(new COptionsListPage(GetBookCtrl(), session.Page(i)));
@@ -136,7 +138,6 @@ wxBookCtrlBase* COptions::CreateBookCtrl()
 {
     return new wxListbook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBK_LEFT);
 }
-
 
 bool EditOptions(wxWindow* parent, CTavix2App& app)
 {

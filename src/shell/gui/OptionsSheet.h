@@ -4,7 +4,7 @@
 class COptionsSession;
 class CTavix2App;
 
-// "Tavix2 Options": the nine pages of an options session, OK and Cancel.
+// "Tavix2 Options": the nine pages of an options session, OK, Cancel and Help.
 class COptions : public wxPropertySheetDialog {
 public:
     COptions(wxWindow* parent, COptionsSession& session);

@@ -11,6 +11,8 @@ CTavixDialog::CTavixDialog(wxWindow* parent, const wxString& title, const char* 
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, name),
       m_strHelpPage(std::move(helpPage))
 {
+    if (!m_strHelpPage.empty())
+        BindHelpKey(*this, m_strHelpPage);
 }
 
 void CTavixDialog::ShowMessage(const std::string& text)

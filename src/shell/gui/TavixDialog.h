@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Base of the program's modal dialogs: the Help button opens the dialog's page of the
-// help book. The window name ("Logging") names the dialog to accessibility tools and
+// Base of the program's modal dialogs: the Help button and F1 open the dialog's page of
+// the help book. The window name ("Logging") names the dialog to accessibility tools and
 // test drivers, as the names of its controls name them.
 class CTavixDialog : public wxDialog {
 public:

@@ -2,6 +2,7 @@
 
 #include "shell/VdoInfoSession.h"
 #include "shell/gui/CellListCtrl.h"
+#include "shell/gui/Help.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/bookctrl.h>
@@ -138,7 +139,8 @@ CVdoInfoSheet::CVdoInfoSheet(wxWindow* parent, CVdoInfoSession& session)
     : wxPropertySheetDialog(parent, wxID_ANY, "VDO Information", wxDefaultPosition, wxDefaultSize,
                             wxDEFAULT_DIALOG_STYLE, "VdoInfo")
 {
-    CreateButtons(wxCLOSE);
+    CreateButtons(wxCLOSE | wxHELP);
+    BindSheetHelp(*this, "vdoinfo.html");
     SetEscapeId(wxID_CLOSE);
     wxBookCtrlBase* book = GetBookCtrl();
     for (CVdoListPage* page : {static_cast<CVdoListPage*>(&session.Labels()), static_cast<CVdoListPage*>(&session.Extra())}) {

@@ -9,8 +9,8 @@ class CTavix2App;
 class CVdoInfoSession;
 
 // "VDO Information": Labels, Other Data and, for a document, Channel Selection. Its pages
-// change the application's lists at once; its one button is Close, and Esc and the
-// close box act as Close.
+// change the application's lists at once; its buttons are Close and Help, and Esc and
+// the close box act as Close.
 class CVdoInfoSheet : public wxPropertySheetDialog {
 public:
     CVdoInfoSheet(wxWindow* parent, CVdoInfoSession& session);

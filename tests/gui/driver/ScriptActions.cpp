@@ -10,6 +10,7 @@
 #include "shell/gui/WxText.h"
 
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/dcscreen.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
@@ -70,7 +71,7 @@ void PressKey(CReport& report, const std::vector<std::string>& words)
         return;
     }
     const std::string& key = words[1];
-    const int code = key.size() == 1 ? key[0] : WXK_F1 + numfmt::ParseInt(key.substr(1)) - 1;
+    const int code = key == "Esc" ? WXK_ESCAPE : key.size() == 1 ? key[0] : WXK_F1 + numfmt::ParseInt(key.substr(1)) - 1;
     int modifiers = wxMOD_NONE;
     wxUIActionSimulator input;
     bool placed = false;
@@ -86,7 +87,8 @@ void PressKey(CReport& report, const std::vector<std::string>& words)
             placed = true;
         }
     }
-    if (!placed)
+    // Into the main window, or into the modal dialog in front of it.
+    if (!placed && !OpenModal<wxDialog>())
         GetTavixApp().MainFrame()->Raise();
     input.Char(code, modifiers);
 }

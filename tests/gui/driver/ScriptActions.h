@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/toplevel.h>
 #include <wx/treebase.h>
 
 #include <string>
@@ -9,6 +10,17 @@ class wxFrame;
 class wxTreeCtrl;
 
 // The actions of a script on the running program, as a person would take them.
+
+// The first modal dialog of type T that is open (the sheet beneath an Enter Value box
+// included), or null.
+template <class T>
+T* OpenModal()
+{
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->IsModal())
+            return dialog;
+    return nullptr;
+}
 
 // The active document window, else the main window.
 wxFrame* ActiveFrame();
@@ -21,7 +33,8 @@ wxTreeItemId FindNode(wxTreeCtrl& tree, const std::string& path);
 // an item that is not in the menus, or disabled, is refused (and reported).
 void RunMenuCommand(CReport& report, const std::string& name);
 // "key F1", "key P ctrl", "key S ctrl shift", "key F1 at 300,200": a real key press
-// through the display server, into the main window (raised first) or at a screen point.
+// through the display server, into the main window (raised first, unless a modal dialog
+// is open: then into that) or at a screen point.
 void PressKey(CReport& report, const std::vector<std::string>& words);
 // dblclick (the tree's activation), mouse-dblclick (a real double-click on the node's
 // label), expand or select on the node at path.

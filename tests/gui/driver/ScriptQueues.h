@@ -27,6 +27,7 @@ struct CScriptQueues {
     std::deque<CFileAnswer> m_files;
     std::deque<CDialogEntry> m_dialogs;
     int m_nRealPrints = 0;  // prints still to go through the real print path
+    int m_nRealWebPages = 0;  // web pages still to go to the desktop's browser
 
     // The next answer, or "" when none is queued.
     std::string TakeAnswer();

@@ -198,6 +198,8 @@ bool CScriptRunner::Queue(const std::vector<std::string>& w, const std::string& 
         m_queues.m_dialogs.push_back(ParseDialogEntry(w));
     } else if (verb == "print" && rest == "real") {
         ++m_queues.m_nRealPrints;
+    } else if (verb == "web" && rest == "real") {
+        ++m_queues.m_nRealWebPages;
     } else {
         return false;
     }
@@ -230,6 +232,10 @@ void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& re
         std::ofstream(rest).put('\n');
     else if (verb == "quit")
         Quit();
+    else if (verb == "close-help")
+        CloseShownHelp();
+    else if (verb == "fail-assert")
+        wxFAIL_MSG(FromBytes(rest));
     else
         m_report.Line("unknown line: " + verb + " " + rest);
 }
@@ -264,7 +270,8 @@ void CScriptRunner::CloseShownHelp()
     const std::string page = ShownHelpPage();
     if (page.empty())
         return;
-    m_helpCloser->Stop();
+    if (m_helpCloser)
+        m_helpCloser->Stop();
     m_report.Line("help: " + page);
     CloseHelpViewers();
 }

@@ -43,6 +43,10 @@ bool CScriptedFileChooser::ChooseInTheToolkitsDialog(wxWindow* parent, const CFi
 void CScriptedDesktopServices::OpenWebPage(const std::string& address)
 {
     m_report.Line("web: " + address);
+    if (m_queues.m_nRealWebPages == 0)
+        return;
+    --m_queues.m_nRealWebPages;
+    m_real.OpenWebPage(address);
 }
 
 void CScriptedDesktopServices::Print(wxView& view)

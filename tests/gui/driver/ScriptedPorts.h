@@ -23,8 +23,9 @@ private:
 };
 
 // The desktop services of a driven run: the web page and prints are reported (a
-// queued "print real" sends the next print down the real print path), pop-up menus
-// are answered with the next queued "answer".
+// queued "print real" sends the next print down the real print path, "web real" the
+// next web page to the desktop's browser), pop-up menus are answered with the next
+// queued "answer".
 class CScriptedDesktopServices : public CDesktopServices {
 public:
     CScriptedDesktopServices(CReport& report, CScriptQueues& queues) : m_report(report), m_queues(queues) {}

@@ -1,6 +1,7 @@
 #include "SheetActions.h"
 
 #include "Report.h"
+#include "ScriptActions.h"
 
 #include "base/NumberFormat.h"
 #include "shell/gui/WxText.h"
@@ -30,10 +31,7 @@ namespace {
 
 wxPropertySheetDialog* FrontSheet()
 {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(w); sheet && sheet->IsModal())
-            return sheet;
-    return nullptr;
+    return OpenModal<wxPropertySheetDialog>();
 }
 
 // A control of the current page by name.
@@ -214,7 +212,7 @@ void SheetAction(CReport& report, wxPropertySheetDialog& sheet, const std::strin
     } else if (verb == "type") {
         keys.Text(arg.c_str());
     } else if (verb == "key") {
-        keys.Char(arg == "esc" ? WXK_ESCAPE : arg == "back" ? WXK_BACK : WXK_RETURN);
+        keys.Char(arg == "esc" ? WXK_ESCAPE : arg == "back" ? WXK_BACK : arg == "f1" ? WXK_F1 : WXK_RETURN);
     } else if (verb == "press") {
         PressButton(report, OnPage(sheet, arg));
     } else if (verb == "ok" || verb == "cancel" || verb == "close") {
