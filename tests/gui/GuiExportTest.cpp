@@ -1,8 +1,8 @@
 #include "GuiSession.h"
-#include "ShotFolder.h"
 #include "XDisplay.h"
 
 #include "support/C3dFixture.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ CScreenImage StopAtMoreFill(CXDisplay& display, const CScreenRect& pane, pid_t p
 TEST(GuiExportTest, TheGaugeFillsTheBusyCursorShowsAndInputWaitsForTheEnd)
 {
     CGuiSession s;
-    CShotFolder shots;
+    const CTempDir shots(CTempDir::Keep::WhenFailed);
     const std::string trial = s.File("large.c3d");
     WriteLargeTrial(trial);
     const std::string go = s.File("go");

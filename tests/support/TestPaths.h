@@ -11,10 +11,12 @@ std::string ProgramPath();
 // The C3D sample files that hold a trial (every *.c3d but the empty one), sorted.
 std::vector<std::string> SampleC3dFiles();
 
-// A fresh directory removed with everything in it when the test ends.
+// A fresh directory removed with everything in it when the test ends; one for a
+// test's screenshots stays when the test failed, so they can be looked at.
 class CTempDir {
 public:
-    CTempDir();
+    enum class Keep { Never, WhenFailed };
+    explicit CTempDir(Keep keep = Keep::Never);
     ~CTempDir();
     CTempDir(const CTempDir&) = delete;
     CTempDir& operator=(const CTempDir&) = delete;
@@ -24,4 +26,5 @@ public:
 
 private:
     std::string m_path;
+    Keep m_keep;
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include <wx/defs.h>
 
 // The few GTK 3, GDK and GLib calls the desktop makes beyond wxWidgets, which wraps
 // neither a save dialog's filter changes nor a paint that lets no input through. The
@@ -7,11 +6,11 @@
 // them; the libraries are the ones wx itself runs on.
 extern "C" {
 
-typedef union _GdkEvent GdkEvent;
-typedef struct _GdkDisplay GdkDisplay;
-typedef struct _GtkFileChooser GtkFileChooser;
-typedef void (*GtkCallsGCallback)();
-typedef void (*GtkCallsEventFunc)(GdkEvent* event, void* data);
+using GdkEvent = union _GdkEvent;
+using GdkDisplay = struct _GdkDisplay;
+using GtkFileChooser = struct _GtkFileChooser;
+using GtkCallsGCallback = void (*)();
+using GtkCallsEventFunc = void (*)(GdkEvent* event, void* data);
 
 // GObject: a handler for a signal, "notify::filter" for instance.
 unsigned long g_signal_connect_data(void* instance, const char* detailedSignal, GtkCallsGCallback handler,

@@ -8,16 +8,14 @@
 
 namespace {
 
-struct CHeldEvents {
-    std::vector<GdkEvent*> m_events;
-};
-
+// Draws what the toolkit asks to draw and keeps a copy of every other event in the
+// list data points to.
 void DrawOrHold(GdkEvent* event, void* data)
 {
     if (gdk_event_get_event_type(event) == kGdkExpose)
         gtk_main_do_event(event);
     else
-        static_cast<CHeldEvents*>(data)->m_events.push_back(gdk_event_copy(event));
+        static_cast<std::vector<GdkEvent*>*>(data)->push_back(gdk_event_copy(event));
 }
 
 // The toolkit's own handler, as it is set at start-up.
@@ -30,7 +28,7 @@ void Deliver(GdkEvent* event, void*)
 
 void PaintOnly()
 {
-    CHeldEvents held;
+    std::vector<GdkEvent*> held;
     gdk_event_handler_set(DrawOrHold, &held, nullptr);
     // wx's own idle source does not count as pending here, so wx idle processing (and
     // with it posted events) waits for the main loop too.
@@ -38,7 +36,7 @@ void PaintOnly()
         gtk_main_iteration_do(0);
     gdk_event_handler_set(Deliver, nullptr, nullptr);
     GdkDisplay* display = gdk_display_get_default();
-    for (GdkEvent* event : held.m_events) {
+    for (GdkEvent* event : held) {
         gdk_display_put_event(display, event);
         gdk_event_free(event);
     }

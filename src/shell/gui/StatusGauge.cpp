@@ -20,7 +20,7 @@ void CStatusGauge::Begin(uint32_t steps)
     m_nSteps = steps;
     m_nDone = 0;
     m_nRepaints = 0;
-    Show(0);
+    ShowValue(0);
 }
 
 void CStatusGauge::Step()
@@ -31,10 +31,10 @@ void CStatusGauge::Step()
     const int value = m_nSteps == 0 ? kRange
                                     : static_cast<int>(std::min<uint64_t>(m_nDone, m_nSteps) * kRange / m_nSteps);
     if (value != m_nShown)
-        Show(value);
+        ShowValue(value);
 }
 
-void CStatusGauge::Show(int value)
+void CStatusGauge::ShowValue(int value)
 {
     m_nShown = value;
     ++m_nRepaints;

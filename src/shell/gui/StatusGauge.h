@@ -27,7 +27,8 @@ public:
     static constexpr int kRange = 200;
 
 private:
-    void Show(int value);
+    // Sets the bar and lets the toolkit draw it.
+    void ShowValue(int value);
 
     wxStatusBar& m_bar;
     wxGauge* m_pGauge = nullptr;
