@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 // Save As through the toolkit's own dialog, answered with real keys: the name offered
 // carries the extension of the filter shown, follows the filter the person picks, and
@@ -105,6 +106,8 @@ void SaveThroughTheDialog(const SaveAsCase& c)
     unsigned long window = 0;
     const bool shown = !display.WaitForWindow("Save As", std::chrono::seconds(60), &window).empty();
     if (shown) {
+        // The dialog takes keys once it has settled on its first name and focus.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         display.Focus(window);
         c.keys(display);
         EXPECT_TRUE(display.WaitUntilGone("Save As", std::chrono::seconds(30))) << "the dialog stayed open";
