@@ -45,11 +45,6 @@ float DecodeMipsReal(const uint8_t* b)
     return RealFromLittleBytes(b[3], b[2], b[1], b[0]);
 }
 
-uint16_t SwapWordBytes(uint16_t word)
-{
-    return static_cast<uint16_t>((word >> 8) | (word << 8));
-}
-
 CByteReader::CByteReader(const uint8_t* data, size_t size, ProcessorFormat format)
     : m_pData(data), m_nSize(data ? size : 0)
 {
@@ -137,26 +132,6 @@ std::string CByteReader::ReadText(size_t count)
     const void* nul = count ? std::memchr(p, 0, count) : nullptr;
     const size_t length = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - p) : count;
     return std::string(reinterpret_cast<const char*>(p), length);
-}
-
-bool CByteReader::ReadWords(int16_t* dest, size_t count)
-{
-    if (count > Remaining() / 2) {
-        Take(Remaining() + 1);
-        return false;
-    }
-    DecodeWords(m_format, Take(count * 2), dest, count);
-    return true;
-}
-
-bool CByteReader::ReadReals(float* dest, size_t count)
-{
-    if (count > Remaining() / 4) {
-        Take(Remaining() + 1);
-        return false;
-    }
-    DecodeReals(m_format, Take(count * 4), dest, count);
-    return true;
 }
 
 void CByteReader::DecodeWords(ProcessorFormat format, const uint8_t* src, int16_t* dest, size_t count)

@@ -11,7 +11,6 @@ enum class ProcessorFormat : uint8_t { Intel = 1, Dec = 2, Mips = 3 };
 float DecodeIntelReal(const uint8_t* bytes);
 float DecodeDecReal(const uint8_t* bytes);
 float DecodeMipsReal(const uint8_t* bytes);
-uint16_t SwapWordBytes(uint16_t word);
 
 // Bounds-checked reader over bytes in memory. A read past the end sets a sticky
 // failure flag, returns zeros and leaves the offset at the end; the number format is
@@ -44,11 +43,8 @@ public:
     // count raw bytes as text, cut at the first NUL byte.
     std::string ReadText(size_t count);
 
-    // Bulk decoding of count words or reals into host values.
-    bool ReadWords(int16_t* dest, size_t count);
-    bool ReadReals(float* dest, size_t count);
-
-    // The same decoding with no bounds check, for callers that checked the span.
+    // Bulk decoding of count words or reals into host values, with no bounds check, for
+    // callers that checked the span.
     static void DecodeWords(ProcessorFormat format, const uint8_t* src, int16_t* dest, size_t count);
     static void DecodeReals(ProcessorFormat format, const uint8_t* src, float* dest, size_t count);
 

@@ -37,11 +37,6 @@ void CFileSource::Close()
     m_nWindowStart = 0;
 }
 
-void CFileSource::Skip(uint64_t count)
-{
-    m_nPosition = count > UINT64_MAX - m_nPosition ? UINT64_MAX : m_nPosition + count;
-}
-
 // Loads the window from offset; false on a read error.
 bool CFileSource::Fill(uint64_t offset)
 {

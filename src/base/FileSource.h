@@ -24,7 +24,6 @@ public:
     uint64_t Position() const { return m_nPosition; }
     // Any offset is allowed; reads beyond the end return nothing.
     void Seek(uint64_t offset) { m_nPosition = offset; }
-    void Skip(uint64_t count);
     // Copies up to count bytes from the position, moves past them and returns how many.
     size_t Read(void* dest, size_t count);
     // True after an operating-system read error; such reads return what arrived before.

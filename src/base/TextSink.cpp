@@ -1,11 +1,7 @@
 #include "base/TextSink.h"
 
-#include "base/FileWrite.h"
-
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
@@ -80,34 +76,6 @@ void CTextSink::Restart()
     m_pNext = m_buffer.data();
     m_nFlushed = 0;
     m_nError = 0;
-}
-
-CFileTextSink::~CFileTextSink()
-{
-    Close();
-}
-
-int CFileTextSink::Open(const std::string& path)
-{
-    Close();
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return m_fd < 0 ? errno : 0;
-}
-
-int CFileTextSink::Close()
-{
-    if (m_fd < 0)
-        return Error();
-    Flush();
-    const int fd = m_fd;
-    m_fd = -1;
-    const int closeError = ::close(fd) == 0 ? 0 : errno;
-    return Error() != 0 ? Error() : closeError;
-}
-
-int CFileTextSink::WriteBytes(const char* data, std::size_t size)
-{
-    return WriteFileAll(m_fd, data, size);
 }
 
 int CStringTextSink::WriteBytes(const char* data, std::size_t size)

@@ -114,24 +114,6 @@ private:
     int m_nError = 0;
 };
 
-// A sink on a file opened for writing (created or truncated).
-class CFileTextSink final : public CTextSink {
-public:
-    CFileTextSink() = default;
-    ~CFileTextSink() override;
-
-    // Returns 0 or the errno of the failed open.
-    int Open(const std::string& path);
-    // Flushes and closes; returns 0 or the errno of the first failure.
-    int Close();
-    bool IsOpen() const { return m_fd >= 0; }
-
-private:
-    int WriteBytes(const char* data, std::size_t size) override;
-
-    int m_fd = -1;
-};
-
 // A sink into memory, for tests and for callers that want the text.
 class CStringTextSink final : public CTextSink {
 public:

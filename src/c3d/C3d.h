@@ -143,7 +143,6 @@ private:
     void ReportMissingFrames(uint32_t firstMissing, uint32_t frames) const;
     void FreeData();
     void Report(const std::string& what) const;
-    const CVideo* PointAt(int point, int frame) const;
     bool GetZeroRange(int64_t& first, int64_t& second) const;
     double MeanOfSamples(int channel, int64_t first, int64_t count) const;
     int16_t GetW(int point, int frame) const;

@@ -22,9 +22,8 @@ TEST(ByteReader, DecodesWordsAndRealsInTheChosenFormat)
         EXPECT_TRUE(in.Good());
         int16_t word = 0;
         float real = 0.0f;
-        CByteReader bulk(bytes, 6, format);
-        EXPECT_TRUE(bulk.ReadWords(&word, 1));
-        EXPECT_TRUE(bulk.ReadReals(&real, 1));
+        CByteReader::DecodeWords(format, bytes, &word, 1);
+        CByteReader::DecodeReals(format, bytes + 2, &real, 1);
         EXPECT_EQ(word, 0x1234);
         EXPECT_EQ(real, 1.0f);
     }
@@ -45,10 +44,10 @@ TEST(ByteReader, FailureIsStickyAndReadsZeros)
     EXPECT_EQ(in.ReadByte(), 2);
     EXPECT_FALSE(in.Seek(4));
     in.ClearFailure();
-    int16_t words[2] = {7, 7};
+    uint8_t copied[4] = {7, 7, 7, 7};
     in.Seek(0);
-    EXPECT_FALSE(in.ReadWords(words, 2));
-    EXPECT_EQ(words[0], 7);  // nothing copied on failure
+    EXPECT_FALSE(in.ReadBytes(copied, 4));
+    EXPECT_EQ(copied[0], 7);  // nothing copied on failure
     in.ClearFailure();
     in.Seek(0);
     EXPECT_FALSE(in.Skip(UINT64_MAX));

@@ -51,7 +51,6 @@ TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
     EXPECT_EQ(file.Read(tail, sizeof tail), 0u);
     EXPECT_EQ(tail[0], bytes[199996]);
     file.Seek(UINT64_MAX - 2);
-    file.Skip(10);
     EXPECT_EQ(file.Read(tail, sizeof tail), 0u);
     EXPECT_FALSE(file.Failed());
 }

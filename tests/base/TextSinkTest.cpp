@@ -1,23 +1,8 @@
 #include "base/TextSink.h"
 
-#include "support/TestPaths.h"
-
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 TEST(TextSink, LineEndsBecomeCrLfAndEveryByteIsCounted)
 {
@@ -48,38 +33,15 @@ TEST(TextSink, BinaryBytesPassUntranslated)
     EXPECT_EQ(sink.BytesWritten(), 7u);
 }
 
-TEST(TextSink, FileGetsTheSameBytesPastTheBufferSize)
+TEST(TextSink, BytesPastTheBufferSizeArriveInOrder)
 {
-    CTempDir dir;
-    const std::string path = dir.File("out.txt");
-    CFileTextSink sink;
-    ASSERT_EQ(sink.Open(path), 0);
+    CStringTextSink sink;
     std::string expected;
     for (int i = 0; i < 30000; ++i) {
         sink.WriteInt(i);
         sink.Write("\n");
         expected += std::to_string(i) + "\r\n";
     }
-    EXPECT_EQ(sink.Close(), 0);
     EXPECT_EQ(sink.BytesWritten(), expected.size());
-    EXPECT_EQ(ReadBytes(path), expected);
-}
-
-TEST(TextSink, WriteFailureIsRemembered)
-{
-    CFileTextSink sink;
-    ASSERT_EQ(sink.Open("/dev/full"), 0);
-    for (int i = 0; i < 20000; ++i)
-        sink.Write("0123456789\n");
-    EXPECT_TRUE(sink.Failed());
-    EXPECT_EQ(sink.Error(), ENOSPC);
-    EXPECT_EQ(sink.Close(), ENOSPC);
-}
-
-TEST(TextSink, OpenFailureGivesErrno)
-{
-    CTempDir dir;
-    CFileTextSink sink;
-    EXPECT_EQ(sink.Open(dir.File("missing/out.txt")), ENOENT);
-    EXPECT_FALSE(sink.IsOpen());
+    EXPECT_EQ(sink.Text(), expected);
 }

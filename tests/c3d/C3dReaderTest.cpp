@@ -100,7 +100,6 @@ TEST(C3dReader, DecRealsAreVaxFloats)
     EXPECT_EQ(std::bit_cast<uint32_t>(DecodeDecReal(wrap)), 0xFF125634u);
     const uint8_t big[4] = {0x3F, 0x80, 0x00, 0x00};
     EXPECT_EQ(DecodeMipsReal(big), 1.0f);
-    EXPECT_EQ(SwapWordBytes(0x1234), 0x3412);
 }
 
 TEST(C3dReader, HeaderRefusals)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <sys/file.h>
@@ -286,6 +287,25 @@ TEST(OutputLeftoverTest, TemporaryFileIsLockedWhileItIsWritten)
     EXPECT_EQ(errno, EWOULDBLOCK);
     ::close(fd);
     EXPECT_EQ(sink.Commit(), 0);
+}
+
+// A device is written directly; its first failed write is kept and Commit reports it.
+TEST(OutputFileSink, WriteFailureIsRemembered)
+{
+    COutputFileSink sink;
+    ASSERT_EQ(sink.Open("/dev/full"), 0);
+    for (int i = 0; i < 20000; ++i)
+        sink.Write("0123456789\n");
+    EXPECT_TRUE(sink.Failed());
+    EXPECT_EQ(sink.Error(), ENOSPC);
+    EXPECT_EQ(sink.Commit(), ENOSPC);
+}
+
+TEST(OutputFileSink, OpenFailureGivesErrno)
+{
+    CTempDir dir;
+    COutputFileSink sink;
+    EXPECT_EQ(sink.Open(dir.File("missing/out.txt")), ENOENT);
 }
 
 }  // namespace
