@@ -5,6 +5,7 @@
 #include "base/PathFunctions.h"
 #include "export/DstFullWriter.h"
 #include "export/TextWriter.h"
+#include "shell/DialogRules.h"
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
 
@@ -145,8 +146,8 @@ FramesRange CDocumentCore::GetFramesRange() const
     range.m_nMaxFrame = FileLastFrame();
     range.m_nFirstFrame = m_nFirstFrame;
     range.m_nLastFrame = m_nLastFrame;
-    range.m_strFirstLabel = "First Frame : " + numfmt::UInt(FileFirstFrame());
-    range.m_strLastLabel = "Last Frame : " + numfmt::UInt(FileLastFrame());
+    range.m_strFirstLabel = FirstFrameLabel(FileFirstFrame());
+    range.m_strLastLabel = LastFrameLabel(FileLastFrame());
     return range;
 }
 
