@@ -49,6 +49,7 @@ void CAnalogReader::ReportError(const std::string& what) const
 
 bool CAnalogReader::ReadFrom(const std::function<bool(CFileSource& file)>& read)
 {
+    m_bLoaded = 0;
     Empty();
     CFileSource file;
     FileErrorCause cause = FileErrorCause::None;
@@ -59,6 +60,7 @@ bool CAnalogReader::ReadFrom(const std::function<bool(CFileSource& file)>& read)
     const bool ok = read(file);
     if (!ok)
         Empty();
+    m_bLoaded = ok ? 1 : 0;
     return ok;
 }
 

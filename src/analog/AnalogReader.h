@@ -41,6 +41,7 @@ public:
 
     std::string m_strFilePath;  // set by the document before reading
     std::vector<std::string> m_arrOtherFilesRead;  // besides the file itself (VAD: its parameter file)
+    int m_bLoaded = 0;  // 1 while the last read succeeded
     int m_bDataAllocated = 0;
     std::vector<CAnalog> m_data;  // one per channel, in channel order
 
@@ -48,7 +49,8 @@ protected:
     // "ERROR in <path> : what", shown in a box and logged.
     void ReportError(const std::string& what) const;
     // Opens m_strFilePath and hands it to read. The reader is emptied first, and again
-    // when the file does not open (reported here) or read refuses it.
+    // when the file does not open (reported here) or read refuses it; m_bLoaded tells
+    // which.
     bool ReadFrom(const std::function<bool(CFileSource& file)>& read);
     // channels zeroed buffers of frames samples each (words when bInt, else reals);
     // false after the failure message, the reader's own or "Not Enough Memory".

@@ -1,8 +1,22 @@
 #include "analog/AnalogReader.h"
 
 #include "analog/AnalogReadHarness.h"
+#include "analog/adc/Adc.h"
+#include "analog/bts/Bts.h"
+#include "analog/codas/Cod.h"
+#include "analog/mac/Mac.h"
+#include "analog/vad/Vad.h"
+#include "support/AdcFixture.h"
+#include "support/BtsFixture.h"
+#include "support/CodasFixture.h"
+#include "support/MacFixture.h"
+#include "support/TempConfig.h"
+#include "support/VadFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -100,6 +114,44 @@ TEST(AnalogReader, SetElementKeepsTheType)
     EXPECT_EQ(reader.GetAnalogOffset(0), -7.0f);
     EXPECT_EQ(reader.m_params[1].m_pValues.size(), 2u);
     EXPECT_EQ(reader.m_params[3].m_arrStrings[0], "Left");
+}
+
+// m_bLoaded follows the last read of every format: a file that read, then one refused
+// or missing, leaves the reader unloaded until a file reads again.
+TEST(AnalogReader, LoadedTellsWhetherTheLastReadSucceeded)
+{
+    CBtsFixture bts;
+    bts.SetChannels(2);
+    bts.SetTimes(0, 0, 0, 100);
+    bts.SetFrames(100, 2);
+    CodasFixture codas;
+    codas.Channels(3, 1000).Frames(10);
+    const std::string mac = CMacFixture::Example().Build();
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CAnalogReader>(CLogPort&)> make;
+        std::vector<uint8_t> good;
+    } cases[] = {
+        {"ADC", [](CLogPort& log) { return std::make_unique<CAdc>(log); }, CAdcFixture{}.Build()},
+        {"BTS", [](CLogPort& log) { return std::make_unique<CBts>(log); }, bts.Build()},
+        {"CODAS", [](CLogPort& log) { return std::make_unique<CCod>(log); }, codas.Bytes()},
+        {"MAC", [](CLogPort& log) { return std::make_unique<CMac>(log); }, {mac.begin(), mac.end()}},
+        {"VAD", [](CLogPort& log) { return std::make_unique<CVad>(log); }, CVadFixture{}.Build()},
+    };
+    for (const auto& c : cases) {
+        CTempDir dir;
+        ASSERT_TRUE(WriteFileBytes(dir.File("good"), c.good)) << c.name;
+        WriteFileBytes(dir.File("refused"), std::string("\x01"));
+        CRecordingLog log;
+        const std::unique_ptr<CAnalogReader> reader = c.make(log);
+        EXPECT_EQ(reader->m_bLoaded, 0) << c.name;
+        for (const auto& [file, reads] : {std::pair{"good", true}, std::pair{"refused", false},
+                                          std::pair{"good", true}, std::pair{"missing", false}}) {
+            reader->m_strFilePath = dir.File(file);
+            EXPECT_EQ(reader->ReadFile(), reads) << c.name << " " << file;
+            EXPECT_EQ(reader->m_bLoaded, reads ? 1 : 0) << c.name << " " << file;
+        }
+    }
 }
 
 }  // namespace

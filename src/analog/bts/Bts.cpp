@@ -28,11 +28,7 @@ uint32_t CBts::GetFrameCount() const
 
 bool CBts::ReadBtsFile()
 {
-    m_bLoaded = 0;
-    const bool ok = ReadFrom([this](CFileSource& file) { return ReadContents(file); });
-    if (ok)
-        m_bLoaded = 1;
-    return ok;
+    return ReadFrom([this](CFileSource& file) { return ReadContents(file); });
 }
 
 bool CBts::ReadContents(CFileSource& file)

@@ -62,7 +62,6 @@ public:
     std::string GetChannelUnits(int slot) const;  // 4 bytes at 268 + 4 x slot
     std::string GetSetupFile() const;             // 12 bytes at 398
 
-    int m_bLoaded = 0;
     std::array<uint8_t, kHeaderSize> m_firstHeader{};
     std::array<uint8_t, kHeaderSize> m_secondHeader{};
     // Frames worked out from header 1; -1 when the end time precedes the start time.

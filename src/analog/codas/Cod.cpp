@@ -18,8 +18,6 @@ bool CCod::ReadCodasFile()
 {
     const bool ok = ReadFrom([this](CFileSource& file) { return ReadContents(file); });
     std::vector<uint8_t>().swap(m_head);
-    if (ok)
-        m_bLoaded = 1;
     return ok;
 }
 

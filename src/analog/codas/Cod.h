@@ -22,7 +22,6 @@ public:
     // Reads the file named by m_strFilePath; a failed read leaves no records behind.
     bool ReadCodasFile();
 
-    int m_bLoaded = 0;
     int m_bExtendedHeader = 0;
     int16_t m_nChannels = 0;
     float m_fRate = 0.0f;    // samples per second per channel

@@ -23,8 +23,6 @@ bool CMac::ReadMacFile()
     });
     m_bCarriedLine = false;
     m_strCarriedLine.clear();
-    if (ok)
-        m_bLoaded = 1;
     return ok;
 }
 

@@ -35,7 +35,6 @@ public:
     // One sample from its two characters, each carrying 6 bits above '0'.
     static int16_t DecodeSample(char high, char low);
 
-    int m_bLoaded = 0;
     int16_t m_nChannels = 0;
     float m_fDuration = 0.0f;        // header token 3
     float m_fRateNumerator = 0.0f;   // header token 4

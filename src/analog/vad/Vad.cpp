@@ -40,8 +40,7 @@ CVad::CVad(CLogPort& log) : CAnalogReader(log) {}
 
 bool CVad::ReadVadFile()
 {
-    m_bLoaded = ReadFrom([this](CFileSource& file) { return ReadContents(file); }) ? 1 : 0;
-    return m_bLoaded != 0;
+    return ReadFrom([this](CFileSource& file) { return ReadContents(file); });
 }
 
 bool CVad::ReadContents(CFileSource& file)

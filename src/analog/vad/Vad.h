@@ -32,7 +32,6 @@ public:
     int32_t SamplesPerVideoFrame() const;
 
     std::string m_strParamFile;
-    int m_bLoaded = 0;
     int16_t m_nVideoRate = 0;       // header byte 6
     int32_t m_nVideoSync = 0;       // header byte 8
     float m_fAnalogRate = 0.0f;     // header byte 12, stored as an int32
