@@ -1,7 +1,7 @@
 #include "bridge/ServiceFile.h"
 
 #include "bridge/Contract.h"
-#include "platform/FileReplace.h"
+#include "platform/OutputFile.h"
 #include "platform/UserDirs.h"
 
 #include <cerrno>

@@ -137,6 +137,23 @@ int COutputFileSink::OpenOver(const std::string& target, const struct stat& old)
     return OpenTemp(target, &old);
 }
 
+int COutputFileSink::OpenReplacing(const std::string& path, mode_t mode)
+{
+    Discard();
+    std::string target;
+    struct stat st {};
+    const int found = FollowLinks(path, target, st);
+    if (found != 0 && found != ENOENT)
+        return found;
+    if (const int error = OpenTemp(target, nullptr))
+        return error;
+    if (::fchmod(m_fd, mode) == 0)
+        return 0;
+    const int error = errno;
+    Discard();
+    return error;
+}
+
 int COutputFileSink::OpenDirect(const std::string& path)
 {
     m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -215,4 +232,13 @@ void COutputFileSink::Discard()
 int COutputFileSink::WriteBytes(const char* data, std::size_t size)
 {
     return WriteFileAll(m_fd, data, size);
+}
+
+int ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode)
+{
+    COutputFileSink sink;
+    if (const int error = sink.OpenReplacing(path, mode))
+        return error;
+    sink.WriteBinary(bytes.data(), bytes.size());
+    return sink.Commit();
 }

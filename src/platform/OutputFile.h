@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <sys/types.h>
 
 class CTempFileGuard;
 struct stat;
@@ -26,6 +28,10 @@ public:
 
     // Returns 0 or the errno of the failed open.
     int Open(const std::string& path);
+    // Opens a file the program keeps (settings, lists) for replacing whole: whatever
+    // stands at the name (a link's target), however it may be written, is replaced
+    // through a temporary file that takes mode. 0 or the errno of the failed step.
+    int OpenReplacing(const std::string& path, mode_t mode);
     // Flushes, closes and puts the file in place; 0 or the errno of the first failure,
     // after which the name is left as it was.
     int Commit() override;
@@ -43,3 +49,8 @@ private:
     std::string m_strTemp;
     std::unique_ptr<CTempFileGuard> m_pGuard;
 };
+
+// Puts the bytes in place under path as OpenReplacing and Commit do, so a reader sees
+// either the old file or the whole new one. 0, or the errno of the step that failed
+// (the old file is then kept).
+int ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode);

@@ -1,7 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "base/NumberFormat.h"
-#include "platform/FileReplace.h"
+#include "platform/OutputFile.h"
 #include "platform/UserDirs.h"
 
 #include <algorithm>

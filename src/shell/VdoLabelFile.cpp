@@ -6,7 +6,7 @@
 #include "base/IniDocument.h"
 #include "base/TextSink.h"
 #include "base/Ui.h"
-#include "platform/FileReplace.h"
+#include "platform/OutputFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -306,6 +307,71 @@ TEST(OutputFileSink, OpenFailureGivesErrno)
     CTempDir dir;
     COutputFileSink sink;
     EXPECT_EQ(sink.Open(dir.File("missing/out.txt")), ENOENT);
+}
+
+// A file the program keeps is replaced whatever stands at its name, and gets the mode
+// asked for whatever the umask or the old file's mode; a link stays and leads to it.
+TEST(ReplaceFile, ReplacesWhatStandsAtTheNameWithTheModeAsked)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::vector<std::string> names;  // in the folder afterwards
+    } cases[] = {
+        {"Missing", [](const std::string&) {}, {"keep.conf"}},
+        {"ReadOnlyFile",
+         [](const std::string& path) {
+             WriteFileBytes(path, "old");
+             ::chmod(path.c_str(), 0400);
+         },
+         {"keep.conf"}},
+        {"Fifo", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, {"keep.conf"}},
+        {"LinkToAFile",
+         [](const std::string& path) {
+             WriteFileBytes(path + "-target", "old");
+             std::filesystem::create_symlink("keep.conf-target", path);
+         },
+         {"keep.conf", "keep.conf-target"}},
+        {"EndedWritersLeftover",
+         [](const std::string& path) {
+             PlainFile(path.substr(0, path.rfind('/') + 1) + ".keep.conf." + std::to_string(EndedProcess()) +
+                       ".k3Xq9Z");
+         },
+         {"keep.conf"}},
+    };
+    const mode_t umask = ::umask(077);
+    for (const auto& c : cases) {
+        CTempDir dir;
+        const std::string path = dir.File("keep.conf");
+        c.make(path);
+        EXPECT_EQ(ReplaceFile(path, "new\n", 0644), 0) << c.name;
+        const std::string target = std::filesystem::canonical(path).string();
+        EXPECT_EQ(ReadFileBytes(target), "new\n") << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.name;
+        EXPECT_EQ(DirectoryNames(dir.Path()), c.names) << c.name;
+    }
+    ::umask(umask);
+}
+
+TEST(ReplaceFile, FailureLeavesNothingBehind)
+{
+    CTempDir dir;
+    EXPECT_EQ(ReplaceFile(dir.File("missing/keep.conf"), "new", 0644), ENOENT);
+    WriteFileBytes(dir.File("plain"), "old");
+    EXPECT_EQ(ReplaceFile(dir.File("plain/keep.conf"), "new", 0644), ENOTDIR);
+    // A write past the file-size limit fails as on a full disk; the old file stays.
+    WriteFileBytes(dir.File("keep.conf"), "old");
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{2, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = ReplaceFile(dir.File("keep.conf"), "new text", 0644);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(ReadFileBytes(dir.File("keep.conf")), "old");
+    EXPECT_EQ(DirectoryNames(dir.Path()), (std::vector<std::string>{"keep.conf", "plain"}));
 }
 
 }  // namespace
