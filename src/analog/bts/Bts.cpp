@@ -87,7 +87,7 @@ int64_t CBts::WorkOutFrameCount() const
 // may claim billions of frames.
 bool CBts::AllocateChannels(uint64_t fileSize)
 {
-    const int channels = GetChannelCount();
+    const int channels = GetStoredChannelCount();
     if (channels < 0 || channels > kSlots)
         return false;
     if ((channels > 0 && m_nFrames == 0) || m_nFrames < 0) {

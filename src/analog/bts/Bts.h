@@ -38,8 +38,8 @@ public:
     int16_t GetStartSeconds() const;       // byte 2
     int16_t GetEndMilliseconds() const;    // byte 4
     int16_t GetEndSeconds() const;         // byte 6
-    // The stored count (hiding the base's count of buffers, which equals it once read).
-    int16_t GetChannelCount() const;       // byte 8
+    // The stored count; the base's GetChannelCount counts the buffers read.
+    int16_t GetStoredChannelCount() const;  // byte 8
     int16_t GetRate() const;               // byte 10, Hz
     int16_t GetExecution() const;          // byte 396
     int16_t GetFswPresent() const;         // byte 438

@@ -9,7 +9,7 @@ const CBts& Bts(const CDocumentCore& doc)
     return AnalogReaderOf<CBts>(doc);
 }
 
-double Channels(const CDocumentCore& doc) { return Bts(doc).GetChannelCount(); }
+double Channels(const CDocumentCore& doc) { return Bts(doc).GetStoredChannelCount(); }
 double Rate(const CDocumentCore& doc) { return Bts(doc).GetRate(); }
 double StartTime(const CDocumentCore& doc) { return Bts(doc).GetStartTime(); }
 double EndTime(const CDocumentCore& doc) { return Bts(doc).GetEndTime(); }

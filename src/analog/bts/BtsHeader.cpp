@@ -49,7 +49,7 @@ int16_t CBts::GetStartMilliseconds() const { return WordAt(m_firstHeader, 0); }
 int16_t CBts::GetStartSeconds() const { return WordAt(m_firstHeader, 2); }
 int16_t CBts::GetEndMilliseconds() const { return WordAt(m_firstHeader, 4); }
 int16_t CBts::GetEndSeconds() const { return WordAt(m_firstHeader, 6); }
-int16_t CBts::GetChannelCount() const { return WordAt(m_firstHeader, 8); }
+int16_t CBts::GetStoredChannelCount() const { return WordAt(m_firstHeader, 8); }
 int16_t CBts::GetRate() const { return WordAt(m_firstHeader, 10); }
 int16_t CBts::GetExecution() const { return WordAt(m_firstHeader, 396); }
 int16_t CBts::GetFswPresent() const { return WordAt(m_firstHeader, 438); }

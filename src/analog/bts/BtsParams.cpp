@@ -33,7 +33,7 @@ void CBts::CreateGroups()
 void CBts::CreateParameters()
 {
     AddStrings(1, "SetupFile", "Name of setup file", {GetSetupFile()});
-    AddNumbers(1, "Used", "Number of analog channels used", kInt, {double(GetChannelCount())}, true);
+    AddNumbers(1, "Used", "Number of analog channels used", kInt, {double(GetStoredChannelCount())}, true);
     AddNumbers(1, "Scale", "Analog scale factors", kInt, SlotNumbers([this](int i) { return GetScale(i); }), false);
     AddNumbers(1, "Gain", "Channel Gain Factors", kInt, SlotNumbers([this](int i) { return GetGain(i); }), false);
     AddNumbers(1, "Hpfreq", "High Pass Cut Off freq", kInt, SlotNumbers([this](int i) { return GetHpfreq(i); }),

@@ -25,7 +25,7 @@ TEST(BtsRealFile, HeadersAndTextsAsStored)
     EXPECT_EQ(h.Ui().busyScopes, 1);
 
     const std::array<std::pair<const char*, int64_t>, 11> numbers{{
-        {"channels", r.GetChannelCount()},
+        {"channels", r.GetStoredChannelCount()},
         {"rate", r.GetRate()},
         {"start s", r.GetStartSeconds()},
         {"start ms", r.GetStartMilliseconds()},
