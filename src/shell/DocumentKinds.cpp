@@ -12,11 +12,6 @@ const CDocumentKind* CDocumentKinds::Find(DocKind kind) const
 
 std::unique_ptr<CConvertibleDoc> CDocumentKinds::Open(CTavix2App& app, const std::string& path) const
 {
-    const DocTemplate& t = ChooseTemplate(path);
-    const CDocumentKind* kind = Find(t.m_kind);
-    if (!kind || !kind->m_pOpener) {
-        app.LogErrorIn(path, std::string("this version of Tavix2 cannot read ") + t.m_pszFilterName);
-        return nullptr;
-    }
-    return kind->m_pOpener(app, path);
+    const CDocumentKind* kind = Find(ChooseTemplate(path).m_kind);
+    return kind ? kind->m_pOpener(app, path) : nullptr;
 }

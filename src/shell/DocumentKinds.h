@@ -12,8 +12,7 @@
 struct CWxTemplateFactory;
 
 // One document kind: the opener that reads its files and, in the desktop build, the
-// factory of its wx template (null where the kind has no window yet or there is no
-// desktop).
+// factory of its wx template (null where there is no desktop).
 struct CDocumentKind {
     DocKind m_kind;
     DocOpener m_pOpener = nullptr;
@@ -32,8 +31,8 @@ public:
     const std::vector<CDocumentKind>& All() const { return m_kinds; }
 
     // Opens the file with the opener of the template its extension chooses. Null when it
-    // did not open; a kind without an opener is reported (box and log) here, every
-    // other failure by the opener.
+    // did not open (the opener has reported why) or the table has no row for that
+    // template; the program's table has one for every template.
     std::unique_ptr<CConvertibleDoc> Open(CTavix2App& app, const std::string& path) const;
 
 private:

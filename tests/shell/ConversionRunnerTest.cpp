@@ -132,12 +132,3 @@ TEST_F(ConversionRunnerTest, StatusFollowsWhetherTheExportCompleted)
     }
     EXPECT_TRUE(m_ui.calls.empty()) << "the opener and the exporters report their own failures";
 }
-
-TEST_F(ConversionRunnerTest, KindWithoutOpenerIsReported)
-{
-    m_app.m_bLog = 0;
-    EXPECT_EQ(RunConversion(m_app, m_kinds, "/d/t.emg", "b.dst"), 1);
-    EXPECT_TRUE(g_log.calls.empty());
-    EXPECT_EQ(m_ui.calls, Calls{"message: ERROR in /d/t.emg : this version of Tavix2 cannot read BTS Files (*.emg)"});
-    EXPECT_EQ(m_kinds.Find(DocKind::Bts), nullptr);
-}

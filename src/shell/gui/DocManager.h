@@ -7,7 +7,6 @@ class CTavix2DocManager : public wxDocManager {
 public:
     CTavix2DocManager() : wxDocManager(0, false) {}
 
-    // Null when the chosen kind has no document window yet.
     wxDocTemplate* FindTemplateForPath(const wxString& path) override;
     void AddFileToHistory(const wxString&) override {}
 };
