@@ -31,31 +31,18 @@ private:
 
 }  // namespace
 
-CAnalogDoc::CAnalogDoc(CTavix2App& app, const CAnalogDescriptor& format, std::unique_ptr<CAnalogReader> reader)
-    : CDocumentCore(app, format.m_core), m_analogFormat(format), m_pReader(std::move(reader))
+CAnalogDoc::CAnalogDoc(CTavix2App& app, const CFormatDescriptor& format, bool decimalsOnly)
+    : CDocumentCore(app, format), m_bDecimalsOnly(decimalsOnly)
 {
-}
-
-bool CAnalogDoc::ReadFile(const std::string& path)
-{
-    m_pReader->m_strFilePath = path;
-    if (m_analogFormat.m_pBeforeRead)
-        m_analogFormat.m_pBeforeRead(*m_pReader, GetApp());
-    return m_pReader->ReadFile();
-}
-
-void CAnalogDoc::OnDefaultsAccepted()
-{
-    if (m_analogFormat.m_pAfterDefaults && m_bDocLoaded)
-        m_analogFormat.m_pAfterDefaults(*m_pReader, GetApp());
 }
 
 // A format whose samples are never scaled keeps them raw and only takes the decimals.
 SampleColumn CAnalogDoc::AnalogColumn(int channel, bool scaled, int decimals) const
 {
-    const CSampleBuffer& samples = m_pReader->m_data[static_cast<std::size_t>(channel)].m_pSamples;
-    SampleColumn column = scaled && !m_analogFormat.m_bDecimalsOnly
-        ? ScaledChannelColumn(*m_pReader, samples, channel, m_pReader->GetAnalogOffset(channel))
+    const CAnalogReader& reader = GetReader();
+    const CSampleBuffer& samples = reader.m_data[static_cast<std::size_t>(channel)].m_pSamples;
+    SampleColumn column = scaled && !m_bDecimalsOnly
+        ? ScaledChannelColumn(reader, samples, channel, reader.GetAnalogOffset(channel))
         : RawColumn(samples);
     column.m_nDecimals = decimals;
     return column;
@@ -66,24 +53,7 @@ uint64_t CAnalogDoc::ExportDstFull(const std::string& outputPath)
     return RunDstFull(CAnalogExportSource(*this), outputPath);
 }
 
-uint64_t CAnalogDoc::ExportDstExp(const std::string& outputPath)
-{
-    if (!m_analogFormat.m_pExpReport)
-        return CDocumentCore::ExportDstExp(outputPath);
-    return RunExpReport(outputPath, m_analogFormat.m_pExpReport(*this));
-}
-
 uint64_t CAnalogDoc::ExportText(const std::string& outputPath)
 {
     return RunText(CAnalogExportSource(*this), outputPath);
-}
-
-// The C3D export asks before overwriting even during a batch run.
-uint64_t CAnalogDoc::ExportC3d(const std::string& outputPath)
-{
-    if (!m_analogFormat.m_pExportC3d)
-        return 0;
-    return m_analogFormat.m_pExportC3d(*m_pReader, GetApp(), outputPath, [&](CExportWriter& writer) {
-        return RunExport(outputPath, writer, 0xFFFF, true);
-    });
 }

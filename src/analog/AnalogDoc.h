@@ -6,27 +6,27 @@
 #include "shell/Tavix2App.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class CAnalogDoc;
-
-// What an analog format adds to the document descriptor. Everything else, the
-// document core and the analog document do alike for all five formats.
+// What an analog format adds to the document descriptor, each hook over the format's
+// own reader; a format has the export a hook makes where it has the hook. Everything
+// else, the document core and the analog document do alike for all five formats.
+template <class Reader>
 struct CAnalogDescriptor {
     CFormatDescriptor m_core;
+    HeaderFields<Reader> m_header;
     // Before every read: what the reader takes from the settings (ADC: rates, scale).
-    void (*m_pBeforeRead)(CAnalogReader& reader, const CTavix2App& app) = nullptr;
+    void (*m_pBeforeRead)(Reader& reader, const CTavix2App& app) = nullptr;
     // After the options sheet's OK: what the open file takes from the new settings.
-    void (*m_pAfterDefaults)(CAnalogReader& reader, const CTavix2App& app) = nullptr;
+    void (*m_pAfterDefaults)(Reader& reader, const CTavix2App& app) = nullptr;
     // Samples are never scaled; the scale setting chooses only their decimals (BTS).
     bool m_bDecimalsOnly = false;
-    // The EMG report's input, for a format whose descriptor names the report.
-    ExpReport (*m_pExpReport)(const CAnalogDoc& doc) = nullptr;
-    // The C3D export of a format that has one (VAD): run hands its writer to the
-    // document's exporter frame.
-    uint64_t (*m_pExportC3d)(const CAnalogReader& reader, CLogPort& log, const std::string& outputPath,
+    // The EMG report's input: the DST flavour setting 2 writes the report.
+    ExpReport (*m_pExpReport)(const Reader& reader, const CDocumentCore& doc) = nullptr;
+    // The C3D export (VAD): run hands its writer to the document's exporter frame.
+    uint64_t (*m_pExportC3d)(const Reader& reader, CLogPort& log, const std::string& outputPath,
                              const std::function<uint64_t(CExportWriter& writer)>& run) = nullptr;
 };
 
@@ -35,53 +35,83 @@ struct CAnalogDescriptor {
 // writers.
 class CAnalogDoc : public CDocumentCore {
 public:
-    CAnalogDoc(CTavix2App& app, const CAnalogDescriptor& format, std::unique_ptr<CAnalogReader> reader);
+    CAnalogDoc(CTavix2App& app, const CFormatDescriptor& format, bool decimalsOnly);
 
     uint64_t ExportDstFull(const std::string& outputPath) override;
-    uint64_t ExportDstExp(const std::string& outputPath) override;
     uint64_t ExportText(const std::string& outputPath) override;
-    uint64_t ExportC3d(const std::string& outputPath) override;
-    void OnDefaultsAccepted() override;
 
-    const std::string& SourcePath() const override { return m_pReader->m_strFilePath; }
-    std::vector<std::string> OtherFilesRead() const override { return m_pReader->m_arrOtherFilesRead; }
-    const std::vector<CGroup>& Groups() const override { return m_pReader->m_groups; }
-    const std::vector<CParam>& Params() const override { return m_pReader->m_params; }
-    std::size_t ChannelCount() const override { return m_pReader->m_data.size(); }
+    const std::string& SourcePath() const override { return GetReader().m_strFilePath; }
+    std::vector<std::string> OtherFilesRead() const override { return GetReader().m_arrOtherFilesRead; }
+    const std::vector<CGroup>& Groups() const override { return GetReader().m_groups; }
+    const std::vector<CParam>& Params() const override { return GetReader().m_params; }
+    std::size_t ChannelCount() const override { return GetReader().m_data.size(); }
     uint32_t FileFirstFrame() const override { return 1; }
-    uint32_t FileLastFrame() const override { return m_pReader->GetFrameCount(); }
-    std::vector<std::string> AnalogLabels() const override { return m_pReader->GetChannelLabels(); }
+    uint32_t FileLastFrame() const override { return GetReader().GetFrameCount(); }
+    std::vector<std::string> AnalogLabels() const override { return GetReader().GetChannelLabels(); }
 
     // Channel i as the writers read it: raw, or scaled by the general scale, the
     // channel's scale and offset; the EMG report reads it too.
     SampleColumn AnalogColumn(int channel, bool scaled, int decimals) const;
 
-    CAnalogReader& GetReader() { return *m_pReader; }
-    const CAnalogReader& GetReader() const { return *m_pReader; }
+    virtual CAnalogReader& GetReader() = 0;
+    virtual const CAnalogReader& GetReader() const = 0;
 
 protected:
-    bool ReadFile(const std::string& path) override;
-    void EmptyReader() override { m_pReader->Empty(); }
+    void EmptyReader() override { GetReader().Empty(); }
+    // The C3D export asks before overwriting even during a batch run.
+    uint64_t RunC3dExport(const std::string& outputPath, CExportWriter& writer)
+    {
+        return RunExport(outputPath, writer, 0xFFFF, true);
+    }
 
 private:
-    const CAnalogDescriptor& m_analogFormat;
-    std::unique_ptr<CAnalogReader> m_pReader;
+    bool m_bDecimalsOnly;
 };
 
 // The document of one analog format: its reader and its descriptor. A format names it
 // (using CAdcDoc = CAnalogDocOf<CAdc, kAdcFormat>) and registers it in one line.
-template <class Reader, const CAnalogDescriptor& kFormat>
+template <class Reader, const CAnalogDescriptor<Reader>& kFormat>
 class CAnalogDocOf final : public CAnalogDoc {
 public:
-    explicit CAnalogDocOf(CTavix2App& app) : CAnalogDoc(app, kFormat, std::make_unique<Reader>(app)) {}
+    explicit CAnalogDocOf(CTavix2App& app) : CAnalogDoc(app, kFormat.m_core, kFormat.m_bDecimalsOnly), m_reader(app)
+    {
+    }
 
-    Reader& FormatReader() { return static_cast<Reader&>(CAnalogDoc::GetReader()); }
-    const Reader& FormatReader() const { return static_cast<const Reader&>(CAnalogDoc::GetReader()); }
+    Reader& FormatReader() { return m_reader; }
+    const Reader& FormatReader() const { return m_reader; }
+    CAnalogReader& GetReader() override { return m_reader; }
+    const CAnalogReader& GetReader() const override { return m_reader; }
+
+    std::vector<HeaderItem> HeaderItems(HeaderFor use) const override { return kFormat.m_header.Items(use, m_reader); }
+    bool CanExportC3d() const override { return kFormat.m_pExportC3d != nullptr; }
+    uint64_t ExportC3d(const std::string& outputPath) override
+    {
+        if (!kFormat.m_pExportC3d)
+            return 0;
+        return kFormat.m_pExportC3d(m_reader, GetApp(), outputPath,
+                                    [&](CExportWriter& writer) { return RunC3dExport(outputPath, writer); });
+    }
+    void OnDefaultsAccepted() override
+    {
+        if (kFormat.m_pAfterDefaults && m_bDocLoaded)
+            kFormat.m_pAfterDefaults(m_reader, GetApp());
+    }
+
+protected:
+    bool ReadFile(const std::string& path) override
+    {
+        m_reader.m_strFilePath = path;
+        if (kFormat.m_pBeforeRead)
+            kFormat.m_pBeforeRead(m_reader, GetApp());
+        return m_reader.ReadFile();
+    }
+    std::optional<uint64_t> ExportDstExp(const std::string& outputPath) override
+    {
+        if (!kFormat.m_pExpReport)
+            return std::nullopt;
+        return RunExpReport(outputPath, kFormat.m_pExpReport(m_reader, *this));
+    }
+
+private:
+    Reader m_reader;
 };
-
-// The reader of an analog document, for a descriptor's header fields.
-template <class Reader>
-const Reader& AnalogReaderOf(const CDocumentCore& doc)
-{
-    return static_cast<const Reader&>(static_cast<const CAnalogDoc&>(doc).GetReader());
-}

@@ -56,7 +56,7 @@ uint64_t CC3dDoc::ExportDstFull(const std::string& outputPath)
     return RunDstFull(CC3dExportSource(*this), outputPath);
 }
 
-uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
+std::optional<uint64_t> CC3dDoc::ExportDstVdo(const std::string& outputPath)
 {
     CTavix2App& app = GetApp();
     VdoSettings settings;
@@ -69,7 +69,7 @@ uint64_t CC3dDoc::ExportDstVdo(const std::string& outputPath)
 }
 
 // The over-range warning follows a completed report only.
-uint64_t CC3dDoc::ExportDstExp(const std::string& outputPath)
+std::optional<uint64_t> CC3dDoc::ExportDstExp(const std::string& outputPath)
 {
     return RunExpReport(outputPath, BuildC3dExpReport(CC3dExportSource(*this), GetApp()));
 }

@@ -4,14 +4,16 @@
 #include "export/SampleColumn.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CTavix2App;
 
 // What the C3D document differs in from the others: events, points, force plates, the
-// VDO flavour and the EMG report.
+// VDO flavour and the EMG report; the ten values of the file header head its exports.
 extern const CFormatDescriptor kC3dFormat;
+extern const HeaderFields<CC3d> kC3dHeader;
 
 // The document of one opened C3D file: the document core over a C3D reader, plus the
 // force-plate mask the VDO writer and the VDO information sheet use.
@@ -22,8 +24,6 @@ public:
     void InitSelection() override;
     uint64_t ExportText(const std::string& outputPath) override;
     uint64_t ExportDstFull(const std::string& outputPath) override;
-    uint64_t ExportDstVdo(const std::string& outputPath) override;
-    uint64_t ExportDstExp(const std::string& outputPath) override;
 
     const std::string& SourcePath() const override { return m_reader.m_strFilePath; }
     const std::vector<CGroup>& Groups() const override { return m_reader.m_groups; }
@@ -34,6 +34,7 @@ public:
     uint32_t FileLastFrame() const override { return m_reader.m_nLastFrame; }
     std::vector<std::string> AnalogLabels() const override;
     std::vector<std::string> PointLabels() const override;
+    std::vector<HeaderItem> HeaderItems(HeaderFor use) const override { return kC3dHeader.Items(use, m_reader); }
 
     // Channel i; scaled by general scale, channel scale and offset when asked.
     SampleColumn AnalogColumn(int channel, bool scaled, int decimals) const;
@@ -44,4 +45,6 @@ public:
 protected:
     bool ReadFile(const std::string& path) override;
     void EmptyReader() override { m_reader.Empty(); }
+    std::optional<uint64_t> ExportDstVdo(const std::string& outputPath) override;
+    std::optional<uint64_t> ExportDstExp(const std::string& outputPath) override;
 };

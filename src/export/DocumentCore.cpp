@@ -121,21 +121,6 @@ uint64_t CDocumentCore::ExportFrameEnd() const
                                                      static_cast<int64_t>(FileFrameCount())));
 }
 
-std::vector<HeaderItem> CDocumentCore::HeaderItems(HeaderFor use) const
-{
-    const std::span<const HeaderField> fields = use == HeaderFor::Dst ? m_format.m_dstHeader : m_format.m_textHeader;
-    std::vector<HeaderItem> items;
-    items.reserve(fields.size());
-    for (const HeaderField& field : fields) {
-        const double value = field.m_pValue(*this);
-        HeaderItem item{field.m_strLabel, 0, value, field.m_nPrecision, field.m_strSuffix, field.m_nLabelWidth};
-        if (field.m_nPrecision < 0)
-            item.m_nValue = static_cast<int64_t>(value);
-        items.push_back(item);
-    }
-    return items;
-}
-
 void CDocumentCore::SetStatus(const std::string& text)
 {
     m_strStatusText = text;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,6 @@ struct FramesRange {
     std::string m_strFirstLabel;  // "First Frame : <file's first frame>"
     std::string m_strLastLabel;   // "Last Frame : <file's last frame>"
 };
-
-enum class HeaderFor { Dst, Text };
 
 // What every document does alike whatever its format: the open step, the selection
 // (masks, header flag, tri-states, default selection), the export range, Save, Save As,
@@ -49,14 +48,9 @@ public:
     // Any character but "0" selects; a record past the mask's end counts as selected.
     static bool IsSelected(const std::string& mask, std::size_t index);
 
-    // The DST flavour the settings ask for, where the format has it; else the full one.
+    // The DST flavour the settings ask for, where the format writes it; else the full one.
     uint64_t ExportDst(const std::string& outputPath) override;
-    bool CanExportC3d() const override { return m_format.m_bC3dExport; }
-    // The DST flavours: full; VDO and EMG report where the descriptor names them (a
-    // document that names one it does not write refuses it).
     virtual uint64_t ExportDstFull(const std::string& outputPath) = 0;
-    virtual uint64_t ExportDstVdo(const std::string& outputPath);
-    virtual uint64_t ExportDstExp(const std::string& outputPath);
 
     // Save: the source path with the extension of the default export format.
     std::string SavePath() const;
@@ -78,7 +72,8 @@ public:
     // The export range as indices of the file's frames, clamped to the file.
     uint64_t ExportFrameBegin() const;
     uint64_t ExportFrameEnd() const;
-    std::vector<HeaderItem> HeaderItems(HeaderFor use = HeaderFor::Dst) const;
+    // The lines of the DST header block or the text header list, from the reader.
+    virtual std::vector<HeaderItem> HeaderItems(HeaderFor use) const = 0;
 
     // What the format's reader holds.
     virtual const std::string& SourcePath() const = 0;
@@ -123,6 +118,10 @@ protected:
     // reported why).
     virtual bool ReadFile(const std::string& path) = 0;
     virtual void EmptyReader() = 0;
+    // The DST flavours of settings 1 (VDO) and 2 (EMG report): none where the format
+    // does not write the flavour.
+    virtual std::optional<uint64_t> ExportDstVdo(const std::string& /*outputPath*/) { return std::nullopt; }
+    virtual std::optional<uint64_t> ExportDstExp(const std::string& /*outputPath*/) { return std::nullopt; }
 
     // The progress bar's range is 16 bits wide but for the EMG report.
     // askInBatch: the overwrite question also comes during a batch run (the C3D export).
@@ -136,7 +135,6 @@ protected:
     void SetStatus(const std::string& text);
 
 private:
-    uint64_t RefuseFlavour(const std::string& outputPath, std::string_view flavour);
     uint64_t SaveTo(const std::string& outputPath, SaveAsExport what);
     SelectionSettings& Defaults() const { return m_format.m_pSelection(m_app); }
     void ApplyGroupDefault(const std::string& name, char flag);

@@ -75,7 +75,7 @@ std::vector<std::string> CDocumentExportSource::ChannelLabels() const
 
 bool CDocumentExportSource::HasPoints() const
 {
-    return m_doc.Format().m_bPoints;
+    return m_doc.Format().m_pPointDefault != nullptr;
 }
 
 std::size_t CDocumentExportSource::PointCount() const

@@ -10,33 +10,18 @@
 #include "shell/Tavix2App.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 uint64_t CDocumentCore::ExportDst(const std::string& outputPath)
 {
     const uint8_t flavour = m_app.m_dstExport.m_nLexicon;
-    if (flavour == 1 && m_format.m_bVdoFlavour)
-        return ExportDstVdo(outputPath);
-    if (flavour == 2 && m_format.m_bEmgReport)
-        return ExportDstExp(outputPath);
-    return ExportDstFull(outputPath);
-}
-
-uint64_t CDocumentCore::ExportDstVdo(const std::string& outputPath)
-{
-    return RefuseFlavour(outputPath, "VDO");
-}
-
-uint64_t CDocumentCore::ExportDstExp(const std::string& outputPath)
-{
-    return RefuseFlavour(outputPath, "EMG report");
-}
-
-// Never put a full DST file in the place of a flavour the document does not write.
-uint64_t CDocumentCore::RefuseFlavour(const std::string& outputPath, std::string_view flavour)
-{
-    m_app.LogErrorIn(outputPath, "The " + std::string(flavour) + " DST flavour cannot be written by this version");
-    return 0;
+    std::optional<uint64_t> size;
+    if (flavour == 1)
+        size = ExportDstVdo(outputPath);
+    else if (flavour == 2)
+        size = ExportDstExp(outputPath);
+    return size ? *size : ExportDstFull(outputPath);
 }
 
 uint64_t CDocumentCore::RunExpReport(const std::string& outputPath, ExpReport report)

@@ -2,20 +2,43 @@
 #include "export/HeaderItem.h"
 #include "shell/Settings.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class CDocumentCore;
 class CTavix2App;
 
-// One header line of a format: where its value comes from and how it is written.
+// One header line of a format: where its value comes from in the format's reader and
+// how it is written.
+template <class Reader>
 struct HeaderField {
     std::string_view m_strLabel{};
-    double (*m_pValue)(const CDocumentCore& doc) = nullptr;
+    double (*m_pValue)(const Reader& reader) = nullptr;
     int m_nPrecision = -1;  // -1: written as an integer
     std::string_view m_strSuffix{};
     int m_nLabelWidth = 27;
+};
+
+enum class HeaderFor { Dst, Text };
+
+// The lines of a format's DST header block and of its text header list.
+template <class Reader>
+struct HeaderFields {
+    std::span<const HeaderField<Reader>> m_dst{};
+    std::span<const HeaderField<Reader>> m_text{};
+
+    std::vector<HeaderItem> Items(HeaderFor use, const Reader& reader) const
+    {
+        std::vector<HeaderItem> items;
+        for (const HeaderField<Reader>& field : use == HeaderFor::Dst ? m_dst : m_text) {
+            const double value = field.m_pValue(reader);
+            const int64_t whole = field.m_nPrecision < 0 ? static_cast<int64_t>(value) : 0;
+            items.push_back({field.m_strLabel, whole, value, field.m_nPrecision, field.m_strSuffix, field.m_nLabelWidth});
+        }
+        return items;
+    }
 };
 
 // What an entry of the Save As chooser writes.
@@ -36,26 +59,22 @@ inline constexpr SaveAsFilter kDstAndTextFilters[] = {
 // The record lists below the "Data" node of the tree.
 enum class DataBranch { Analog, Points };
 
-// What one format's document differs in; everything else the document core does alike
-// for every format. One constant of this per format, beside its document.
+// What one format's document differs in, as far as the document core reads it; the
+// format's document adds what it reads from its own reader (header lines, the exports
+// beside DST and text). One constant of this per format, beside its document.
 struct CFormatDescriptor {
     // The document name the text export's parameter-length report gives ("CAdcDoc").
     std::string_view m_strParamReportTag{};
     // The settings block the default selection and Defaults step 1 use.
     SelectionSettings& (*m_pSelection)(CTavix2App& app) = nullptr;
-    // The point flag of that block; null when the format has no points.
+    // The point flag of that block; null when the format has no points (the exports
+    // then write no point columns).
     int (*m_pPointDefault)(const CTavix2App& app) = nullptr;
-    std::span<const HeaderField> m_dstHeader{};
-    std::span<const HeaderField> m_textHeader{};
-    bool m_bPoints = false;
     // Group and parameter block heads of the DST export get '_' for every blank.
     bool m_bBlanksToUnderscoreInHeads = false;
     std::span<const DataBranch> m_dataBranches{};
     int m_nChannelDigits = 2;  // least digits of a channel's index in its tree code
     std::span<const SaveAsFilter> m_saveAsFilters = kDstAndTextFilters;
-    bool m_bVdoFlavour = false;  // the DST flavour setting 1 writes the VDO flavour
-    bool m_bEmgReport = false;   // the DST flavour setting 2 writes the EMG report
-    bool m_bC3dExport = false;
     int m_nRangeBits = 32;       // width of the export range members: 16 or 32
     bool m_bClearStatusAfterFailedOpen = false;
 };

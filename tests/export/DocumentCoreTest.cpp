@@ -14,13 +14,13 @@ namespace {
 
 // A format without points: channels, frames from 1, a 32-bit range, a third Save As
 // entry and a header whose two lists differ.
-const HeaderField kDstHeader[] = {
-    {"Number of Analog Channels", [](const CDocumentCore& d) -> double { return static_cast<double>(d.ChannelCount()); }},
-    {"Sampling Rate", [](const CDocumentCore&) -> double { return 1000.0; }, 4, " Hz"},
-    {"End Time", [](const CDocumentCore&) -> double { return 2.5; }, 3, " sec", 26},
+const HeaderField<CFakeDoc> kDstHeader[] = {
+    {"Number of Analog Channels", [](const CFakeDoc& d) -> double { return static_cast<double>(d.ChannelCount()); }},
+    {"Sampling Rate", [](const CFakeDoc&) -> double { return 1000.0; }, 4, " Hz"},
+    {"End Time", [](const CFakeDoc&) -> double { return 2.5; }, 3, " sec", 26},
 };
-const HeaderField kTextHeader[] = {
-    {"Sampling Frequency", [](const CDocumentCore&) -> double { return 1000.0; }, 4, " Hz"},
+const HeaderField<CFakeDoc> kTextHeader[] = {
+    {"Sampling Frequency", [](const CFakeDoc&) -> double { return 1000.0; }, 4, " Hz"},
 };
 const SaveAsFilter kThreeFilters[] = {
     kDstAndTextFilters[0],
@@ -33,12 +33,8 @@ CFormatDescriptor FakeFormat()
     return CFormatDescriptor{
         .m_strParamReportTag = "CFakeDoc",
         .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_adcSelection; },
-        .m_dstHeader = kDstHeader,
-        .m_textHeader = kTextHeader,
         .m_nChannelDigits = 3,
         .m_saveAsFilters = kThreeFilters,
-        .m_bEmgReport = true,
-        .m_bC3dExport = true,
         .m_bClearStatusAfterFailedOpen = true,
     };
 }
@@ -51,6 +47,7 @@ protected:
         m_app.m_bLog = 0;
         m_doc.m_groups = {Group("ANALOG", -1), Group("Subject", -2)};
         m_doc.m_params = {Param("SCALE", 1), Param("NAME", 2), Param("HEIGHT", 2)};
+        m_doc.m_header = {kDstHeader, kTextHeader};
     }
 
     CTempConfig m_config;
@@ -182,14 +179,10 @@ TEST_F(DocumentCoreTest, DstFlavourFollowsTheSettingWhereTheFormatHasIt)
     } cases[] = {{0, true, "full o"}, {1, true, "full o"}, {2, true, "emg o"}, {2, false, "full o"}};
     for (const auto& c : cases) {
         m_app.m_dstExport.m_nLexicon = c.flavour;
-        m_format.m_bEmgReport = c.emg;
+        m_doc.m_bWritesEmgReport = c.emg;
         m_doc.ExportDst("o");
         EXPECT_EQ(m_doc.m_calls.back(), c.call) << int(c.flavour) << c.emg;
     }
-    m_format.m_bVdoFlavour = true;
-    m_app.m_dstExport.m_nLexicon = 1;
-    EXPECT_EQ(m_doc.ExportDst("o"), 0u);
-    EXPECT_EQ(m_ui.Calls().back(), "message: ERROR in o : The VDO DST flavour cannot be written by this version");
 }
 
 TEST_F(DocumentCoreTest, ExportRunsThroughTheExporterFrame)
@@ -211,7 +204,7 @@ TEST_F(DocumentCoreTest, ExportRunsThroughTheExporterFrame)
 TEST_F(DocumentCoreTest, HeaderItemsComeFromTheDescriptorsLists)
 {
     ASSERT_TRUE(m_doc.OnOpenDocument("/data/trial.adc"));
-    const std::vector<HeaderItem> dst = m_doc.HeaderItems();
+    const std::vector<HeaderItem> dst = m_doc.HeaderItems(HeaderFor::Dst);
     ASSERT_EQ(dst.size(), 3u);
     EXPECT_EQ(dst[0].m_strLabel, "Number of Analog Channels");
     EXPECT_EQ(dst[0].m_nValue, 3);

@@ -2,6 +2,7 @@
 #include "base/TextSink.h"
 #include "export/DocumentCore.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     uint32_t FileFirstFrame() const override { return 1; }
     uint32_t FileLastFrame() const override { return m_nFrames; }
     std::vector<std::string> AnalogLabels() const override { return m_labels; }
+    std::vector<HeaderItem> HeaderItems(HeaderFor use) const override { return m_header.Items(use, *this); }
 
     std::string m_strPath;
     bool m_bReads = true;
@@ -41,6 +43,8 @@ public:
     uint32_t m_nFrames = 100000;
     std::vector<std::string> m_calls;
     bool m_bRunFrame = false;
+    bool m_bWritesEmgReport = true;
+    HeaderFields<CFakeDoc> m_header;  // over the document itself
 
 protected:
     bool ReadFile(const std::string& path) override
@@ -56,7 +60,12 @@ protected:
         CLineWriter writer;
         return RunExport(path, writer);
     }
-    uint64_t ExportDstExp(const std::string& path) override { return Record("emg " + path); }
+    std::optional<uint64_t> ExportDstExp(const std::string& path) override
+    {
+        if (!m_bWritesEmgReport)
+            return std::nullopt;
+        return Record("emg " + path);
+    }
 
 private:
     uint64_t Record(std::string call)

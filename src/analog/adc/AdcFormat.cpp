@@ -6,15 +6,10 @@
 
 namespace {
 
-const CAdc& Adc(const CDocumentCore& doc)
-{
-    return AnalogReaderOf<CAdc>(doc);
-}
-
-const HeaderField kDstHeader[] = {
-    {"Number of Analog Channels", [](const CDocumentCore& d) -> double { return Adc(d).m_nChannels; }},
-    {"First Frame", [](const CDocumentCore&) -> double { return 1; }},
-    {"Last Frame", [](const CDocumentCore& d) -> double { return Adc(d).m_nFrames; }},
+const HeaderField<CAdc> kDstHeader[] = {
+    {"Number of Analog Channels", [](const CAdc& adc) -> double { return adc.m_nChannels; }},
+    {"First Frame", [](const CAdc&) -> double { return 1; }},
+    {"Last Frame", [](const CAdc& adc) -> double { return adc.m_nFrames; }},
 };
 
 const DataBranch kDataBranches[] = {DataBranch::Analog};
@@ -27,23 +22,19 @@ AdcSettings SettingsOf(const CTavix2App& app)
 
 }  // namespace
 
-const CAnalogDescriptor kAdcFormat{
+const CAnalogDescriptor<CAdc> kAdcFormat{
     .m_core =
         {
             .m_strParamReportTag = "CAdcDoc",
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_adcSelection; },
-            .m_dstHeader = kDstHeader,
-            .m_textHeader = kDstHeader,
             .m_dataBranches = kDataBranches,
             .m_nChannelDigits = 3,
         },
-    .m_pBeforeRead = [](CAnalogReader& reader, const CTavix2App& app) {
-        static_cast<CAdc&>(reader).m_settings = SettingsOf(app);
-    },
+    .m_header = {kDstHeader, kDstHeader},
+    .m_pBeforeRead = [](CAdc& adc, const CTavix2App& app) { adc.m_settings = SettingsOf(app); },
     // The open file takes the new general scale and video rate; POINT:FRAMES stays.
     .m_pAfterDefaults =
-        [](CAnalogReader& reader, const CTavix2App& app) {
-            CAdc& adc = static_cast<CAdc&>(reader);
+        [](CAdc& adc, const CTavix2App& app) {
             const AdcSettings settings = SettingsOf(app);
             adc.SetGeneralScale(settings.m_fGenScale);
             adc.m_fVideoRate = settings.m_fVideoRate;

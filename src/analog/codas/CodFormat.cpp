@@ -5,24 +5,19 @@
 
 namespace {
 
-const CCod& Cod(const CDocumentCore& doc)
-{
-    return AnalogReaderOf<CCod>(doc);
-}
-
-double Channels(const CDocumentCore& doc) { return Cod(doc).m_nChannels; }
-double Rate(const CDocumentCore& doc) { return Cod(doc).m_fRate; }
-double FirstFrame(const CDocumentCore&) { return 1; }
-double LastFrame(const CDocumentCore& doc) { return Cod(doc).m_nFrames; }
+double Channels(const CCod& cod) { return cod.m_nChannels; }
+double Rate(const CCod& cod) { return cod.m_fRate; }
+double FirstFrame(const CCod&) { return 1; }
+double LastFrame(const CCod& cod) { return cod.m_nFrames; }
 
 // The first and last frame describe the file, not the export range.
-const HeaderField kDstHeader[] = {
+const HeaderField<CCod> kDstHeader[] = {
     {"Number of Analog Channels", Channels},
     {"Sampling Rate", Rate, 4},
     {"First Frame", FirstFrame},
     {"Last Frame", LastFrame},
 };
-const HeaderField kTextHeader[] = {
+const HeaderField<CCod> kTextHeader[] = {
     {"Number of Analog Channels", Channels},
     {"Sampling Frequency", Rate, 4},
     {"First Frame", FirstFrame},
@@ -32,10 +27,10 @@ const HeaderField kTextHeader[] = {
 const DataBranch kDataBranches[] = {DataBranch::Analog};
 
 // Always scaled, over the export range.
-ExpReport ExpReportOf(const CAnalogDoc& doc)
+ExpReport ExpReportOf(const CCod& cod, const CDocumentCore& doc)
 {
     const CTavix2App& app = doc.GetApp();
-    return MakeAnalogExpReport(doc.GetReader(), doc.m_strAnalogSel, doc.m_nFirstFrame, doc.m_nLastFrame,
+    return MakeAnalogExpReport(cod, doc.m_strAnalogSel, doc.m_nFirstFrame, doc.m_nLastFrame,
                                GetPellionInfo(app.m_mapPellion), app.Today());
 }
 
@@ -43,14 +38,13 @@ ExpReport ExpReportOf(const CAnalogDoc& doc)
 constexpr CFormatDescriptor kCodCore{
     .m_strParamReportTag = "CAdcDoc",
     .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_codasSelection; },
-    .m_dstHeader = kDstHeader,
-    .m_textHeader = kTextHeader,
     .m_dataBranches = kDataBranches,
     .m_nChannelDigits = 3,
-    .m_bEmgReport = true,
 };
 
 }  // namespace
 
-const CAnalogDescriptor kCodDatFormat{.m_core = kCodCore, .m_pExpReport = ExpReportOf};
-const CAnalogDescriptor kCodWdqFormat{.m_core = kCodCore, .m_pExpReport = ExpReportOf};
+const CAnalogDescriptor<CCod> kCodDatFormat{
+    .m_core = kCodCore, .m_header = {kDstHeader, kTextHeader}, .m_pExpReport = ExpReportOf};
+const CAnalogDescriptor<CCod> kCodWdqFormat{
+    .m_core = kCodCore, .m_header = {kDstHeader, kTextHeader}, .m_pExpReport = ExpReportOf};

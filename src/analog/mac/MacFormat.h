@@ -6,6 +6,6 @@
 // exports (the rate last, with three decimals), the EMG report on the DST flavour
 // setting 2 scaled by the MAC report scale, and an empty status pane after a failed
 // open.
-extern const CAnalogDescriptor kMacFormat;
+extern const CAnalogDescriptor<CMac> kMacFormat;
 
 using CMacDoc = CAnalogDocOf<CMac, kMacFormat>;

@@ -4,24 +4,19 @@
 
 namespace {
 
-const CVad& Vad(const CDocumentCore& doc)
-{
-    return AnalogReaderOf<CVad>(doc);
-}
-
-double VideoRate(const CDocumentCore& d) { return Vad(d).m_nVideoRate; }
-double VideoSync(const CDocumentCore& d) { return Vad(d).m_nVideoSync; }
-double Channels(const CDocumentCore& d) { return Vad(d).m_nChannels; }
-double FirstFrame(const CDocumentCore&) { return 1; }
-double LastFrame(const CDocumentCore& d) { return Vad(d).m_nFrames; }
-double AnalogRate(const CDocumentCore& d) { return Vad(d).m_fAnalogRate; }
+double VideoRate(const CVad& vad) { return vad.m_nVideoRate; }
+double VideoSync(const CVad& vad) { return vad.m_nVideoSync; }
+double Channels(const CVad& vad) { return vad.m_nChannels; }
+double FirstFrame(const CVad&) { return 1; }
+double LastFrame(const CVad& vad) { return vad.m_nFrames; }
+double AnalogRate(const CVad& vad) { return vad.m_fAnalogRate; }
 
 // The header block and list show the file's frames, not the export range.
-const HeaderField kDstHeader[] = {
+const HeaderField<CVad> kDstHeader[] = {
     {"Video Frame Rate", VideoRate},       {"Video Sync", VideoSync}, {"Number of Analog Channels", Channels},
     {"First Frame", FirstFrame},           {"Last Frame", LastFrame}, {"Analog Rate", AnalogRate, 3},
 };
-const HeaderField kTextHeader[] = {
+const HeaderField<CVad> kTextHeader[] = {
     {"Number of Analog Channels", Channels}, {"First Frame", FirstFrame}, {"Last Frame", LastFrame},
     {"Video Frame Rate", VideoRate},         {"Video Sync", VideoSync},
 };
@@ -36,20 +31,18 @@ const SaveAsFilter kSaveAsFilters[] = {
 
 }  // namespace
 
-const CAnalogDescriptor kVadFormat{
+const CAnalogDescriptor<CVad> kVadFormat{
     .m_core =
         {
             .m_strParamReportTag = "CAdcDoc",  // the template's report: only BTS names its own
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_vadSelection; },
-            .m_dstHeader = kDstHeader,
-            .m_textHeader = kTextHeader,
             .m_dataBranches = kDataBranches,
             .m_nChannelDigits = 3,
             .m_saveAsFilters = kSaveAsFilters,
-            .m_bC3dExport = true,
         },
-    .m_pExportC3d = [](const CAnalogReader& reader, CLogPort& log, const std::string& outputPath,
+    .m_header = {kDstHeader, kTextHeader},
+    .m_pExportC3d = [](const CVad& vad, CLogPort& log, const std::string& outputPath,
                        const std::function<uint64_t(CExportWriter& writer)>& run) {
-        return ExportVadC3d(log, static_cast<const CVad&>(reader), outputPath, run);
+        return ExportVadC3d(log, vad, outputPath, run);
     },
 };
