@@ -156,6 +156,28 @@ TEST_F(DocumentCoreTest, SaveWritesBesideTheSourceInTheDefaultFormat)
               "DST Files (*.dst)|*.dst;*.DST|Text Files (*.txt)|*.txt;*.TXT|C3d Files (*.c3d)|*.c3d;*.C3D");
 }
 
+TEST_F(DocumentCoreTest, SaveHandsOnTheExportersResultAndShowsOnlyASizeAboveZero)
+{
+    ASSERT_TRUE(m_doc.OnOpenDocument("/data/trial.adc"));
+    m_app.m_nExportTo = 1;
+    const struct {
+        const char* name;
+        CExportResult result;
+        const char* status;
+    } cases[] = {
+        {"Written", CExportResult::Written(7), "Saved file /data/trial.txt (7 bytes)"},
+        {"EmptyOutput", CExportResult::Written(0), ""},
+        {"NotDone", CExportResult::NotDone(), ""},
+    };
+    for (const auto& c : cases) {
+        m_doc.m_recordedResult = c.result;
+        const CExportResult saved = m_doc.OnFileSave();
+        EXPECT_EQ(saved.Done(), c.result.Done()) << c.name;
+        EXPECT_EQ(saved.Bytes(), c.result.Bytes()) << c.name;
+        EXPECT_EQ(m_ui.statusText, c.status) << c.name;
+    }
+}
+
 TEST_F(DocumentCoreTest, DstFlavourFollowsTheSettingWhereTheFormatHasIt)
 {
     ASSERT_TRUE(m_doc.OnOpenDocument("/data/trial.adc"));

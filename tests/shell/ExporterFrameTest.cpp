@@ -70,6 +70,7 @@ struct FrameFixture {
     std::string output = dir.File("walk.dst");
     bool askInBatch = false;
     std::vector<std::string> othersRead;  // files the document read besides the source
+    uint64_t lines = 300;                 // of the content, 101 bytes each
 
     FrameFixture()
     {
@@ -167,6 +168,13 @@ const FrameCase kFrameCases[] = {
          f.othersRead = {f.dir.File("walk.car")};
      },
      true, {}, true, "*"},
+    {"EmptyContentIsDoneWithNoBytes", [](FrameFixture& f, CExporterFrame&) { f.lines = 0; }, true, {}, true, "*"},
+    {"EmptyContentAnsweredNoIsNotDone",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.output) << kOldText;
+         f.lines = 0;
+     },
+     false, {kPrompt}, true, kOldText},
 };
 
 class ExporterFrameCaseTest : public ::testing::TestWithParam<FrameCase> {};
@@ -177,7 +185,7 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
     FrameFixture f;
     CExporterFrame frame(f.app);
     c.arrange(f, frame);
-    CLinesWriter writer(300);
+    CLinesWriter writer(f.lines);
     const CExportResult result = frame.Run(f.Run(), writer);
 
     std::vector<std::string> expected;
@@ -188,8 +196,8 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
     const std::string exported = "Exported " + f.source + " To " + f.output + ". Frames 10 to 12\r\n";
     EXPECT_EQ(result.Done(), c.written);
     if (c.written) {
-        EXPECT_EQ(result.Bytes(), 300u * 101u);
-        EXPECT_EQ(f.ui.progressDone, 300u);
+        EXPECT_EQ(result.Bytes(), f.lines * 101u);
+        EXPECT_EQ(f.ui.progressDone, f.lines);
         EXPECT_EQ(f.Log(), exported);
     } else {
         EXPECT_EQ(result.Bytes(), 0u);
@@ -199,7 +207,7 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
     if (c.outputExists && std::filesystem::is_regular_file(f.output)) {
         const std::string text = ReadFile(f.output);
         if (c.outputText == "*")
-            EXPECT_EQ(text.size(), 300u * 101u);
+            EXPECT_EQ(text.size(), f.lines * 101u);
         else
             EXPECT_EQ(text, c.outputText);
     }

@@ -40,6 +40,7 @@ public:
     std::vector<std::string> m_labels;
     uint32_t m_nFrames = 100000;
     std::vector<std::string> m_calls;
+    CExportResult m_recordedResult = CExportResult::Written(7);  // what a recording exporter returns
     bool m_bRunFrame = false;
 
 protected:
@@ -62,7 +63,7 @@ private:
     CExportResult Record(std::string call)
     {
         m_calls.push_back(std::move(call));
-        return CExportResult::Written(7);
+        return m_recordedResult;
     }
 };
 
