@@ -61,28 +61,28 @@ SampleColumn CAnalogDoc::AnalogColumn(int channel, bool scaled, int decimals) co
     return column;
 }
 
-uint64_t CAnalogDoc::ExportDstFull(const std::string& outputPath)
+CExportResult CAnalogDoc::ExportDstFull(const std::string& outputPath)
 {
     return RunDstFull(CAnalogExportSource(*this), outputPath);
 }
 
-uint64_t CAnalogDoc::ExportDstExp(const std::string& outputPath)
+CExportResult CAnalogDoc::ExportDstExp(const std::string& outputPath)
 {
     if (!m_analogFormat.m_pExpReport)
         return CDocumentCore::ExportDstExp(outputPath);
     return RunExpReport(outputPath, m_analogFormat.m_pExpReport(*this));
 }
 
-uint64_t CAnalogDoc::ExportText(const std::string& outputPath)
+CExportResult CAnalogDoc::ExportText(const std::string& outputPath)
 {
     return RunText(CAnalogExportSource(*this), outputPath);
 }
 
 // The C3D export asks before overwriting even during a batch run.
-uint64_t CAnalogDoc::ExportC3d(const std::string& outputPath)
+CExportResult CAnalogDoc::ExportC3d(const std::string& outputPath)
 {
     if (!m_analogFormat.m_pExportC3d)
-        return 0;
+        return CExportResult::NotDone();
     return m_analogFormat.m_pExportC3d(*m_pReader, GetApp(), outputPath, [&](CExportWriter& writer) {
         return RunExport(outputPath, writer, 0xFFFF, true);
     });

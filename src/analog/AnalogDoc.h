@@ -26,8 +26,8 @@ struct CAnalogDescriptor {
     ExpReport (*m_pExpReport)(const CAnalogDoc& doc) = nullptr;
     // The C3D export of a format that has one (VAD): run hands its writer to the
     // document's exporter frame.
-    uint64_t (*m_pExportC3d)(const CAnalogReader& reader, CLogPort& log, const std::string& outputPath,
-                             const std::function<uint64_t(CExportWriter& writer)>& run) = nullptr;
+    CExportResult (*m_pExportC3d)(const CAnalogReader& reader, CLogPort& log, const std::string& outputPath,
+                                  const std::function<CExportResult(CExportWriter& writer)>& run) = nullptr;
 };
 
 // The document of one opened analog file: the document core over one analog reader,
@@ -37,10 +37,10 @@ class CAnalogDoc : public CDocumentCore {
 public:
     CAnalogDoc(CTavix2App& app, const CAnalogDescriptor& format, std::unique_ptr<CAnalogReader> reader);
 
-    uint64_t ExportDstFull(const std::string& outputPath) override;
-    uint64_t ExportDstExp(const std::string& outputPath) override;
-    uint64_t ExportText(const std::string& outputPath) override;
-    uint64_t ExportC3d(const std::string& outputPath) override;
+    CExportResult ExportDstFull(const std::string& outputPath) override;
+    CExportResult ExportDstExp(const std::string& outputPath) override;
+    CExportResult ExportText(const std::string& outputPath) override;
+    CExportResult ExportC3d(const std::string& outputPath) override;
     void OnDefaultsAccepted() override;
 
     const std::string& SourcePath() const override { return m_pReader->m_strFilePath; }

@@ -20,10 +20,10 @@ public:
     explicit CC3dDoc(CTavix2App& app);
 
     void InitSelection() override;
-    uint64_t ExportText(const std::string& outputPath) override;
-    uint64_t ExportDstFull(const std::string& outputPath) override;
-    uint64_t ExportDstVdo(const std::string& outputPath) override;
-    uint64_t ExportDstExp(const std::string& outputPath) override;
+    CExportResult ExportText(const std::string& outputPath) override;
+    CExportResult ExportDstFull(const std::string& outputPath) override;
+    CExportResult ExportDstVdo(const std::string& outputPath) override;
+    CExportResult ExportDstExp(const std::string& outputPath) override;
 
     const std::string& SourcePath() const override { return m_reader.m_strFilePath; }
     const std::vector<CGroup>& Groups() const override { return m_reader.m_groups; }

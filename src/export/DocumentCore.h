@@ -50,20 +50,20 @@ public:
     static bool IsSelected(const std::string& mask, std::size_t index);
 
     // The DST flavour the settings ask for, where the format has it; else the full one.
-    uint64_t ExportDst(const std::string& outputPath) override;
+    CExportResult ExportDst(const std::string& outputPath) override;
     bool CanExportC3d() const override { return m_format.m_bC3dExport; }
     // The DST flavours: full; VDO and EMG report where the descriptor names them (a
     // document that names one it does not write refuses it).
-    virtual uint64_t ExportDstFull(const std::string& outputPath) = 0;
-    virtual uint64_t ExportDstVdo(const std::string& outputPath);
-    virtual uint64_t ExportDstExp(const std::string& outputPath);
+    virtual CExportResult ExportDstFull(const std::string& outputPath) = 0;
+    virtual CExportResult ExportDstVdo(const std::string& outputPath);
+    virtual CExportResult ExportDstExp(const std::string& outputPath);
 
     // Save: the source path with the extension of the default export format.
     std::string SavePath() const;
-    uint64_t OnFileSave();
+    CExportResult OnFileSave();
     // Save As: the dialog's initial name, then its path and filter (counted from 1).
     std::string SaveAsInitialName() const;
-    uint64_t SaveAs(const std::string& dialogPath, int filterIndex);
+    CExportResult SaveAs(const std::string& dialogPath, int filterIndex);
     // First step of Defaults: the open file's group names join the selection defaults.
     void AddGroupsToDefaults() override;
 
@@ -126,18 +126,18 @@ protected:
 
     // The progress bar's range is 16 bits wide but for the EMG report.
     // askInBatch: the overwrite question also comes during a batch run (the C3D export).
-    uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF,
-                       bool askInBatch = false);
+    CExportResult RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF,
+                            bool askInBatch = false);
     // The EMG report, then the warning about values over 1000 uV when it completed.
-    uint64_t RunExpReport(const std::string& outputPath, ExpReport report);
+    CExportResult RunExpReport(const std::string& outputPath, ExpReport report);
     // The full DST flavour and the text export of what the source gives.
-    uint64_t RunDstFull(const CExportSource& source, const std::string& outputPath);
-    uint64_t RunText(const CExportSource& source, const std::string& outputPath);
+    CExportResult RunDstFull(const CExportSource& source, const std::string& outputPath);
+    CExportResult RunText(const CExportSource& source, const std::string& outputPath);
     void SetStatus(const std::string& text);
 
 private:
-    uint64_t RefuseFlavour(const std::string& outputPath, std::string_view flavour);
-    uint64_t SaveTo(const std::string& outputPath, SaveAsExport what);
+    CExportResult RefuseFlavour(const std::string& outputPath, std::string_view flavour);
+    CExportResult SaveTo(const std::string& outputPath, SaveAsExport what);
     SelectionSettings& Defaults() const { return m_format.m_pSelection(m_app); }
     void ApplyGroupDefault(const std::string& name, char flag);
     uint64_t FileFrameCount() const;

@@ -49,7 +49,7 @@ const CAnalogDescriptor kVadFormat{
             .m_bC3dExport = true,
         },
     .m_pExportC3d = [](const CAnalogReader& reader, CLogPort& log, const std::string& outputPath,
-                       const std::function<uint64_t(CExportWriter& writer)>& run) {
+                       const std::function<CExportResult(CExportWriter& writer)>& run) {
         return ExportVadC3d(log, static_cast<const CVad&>(reader), outputPath, run);
     },
 };
