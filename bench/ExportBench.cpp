@@ -183,7 +183,7 @@ void RunCase(benchmark::State& state, const std::string& name, bool real, bool t
         const long rssBefore = StatusKb("VmRSS:");
         std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the current size
         if (mode == 0) {
-            const uint64_t size = text ? t.doc->ExportText(out) : t.doc->ExportDst(out);
+            const uint64_t size = (text ? t.doc->ExportText(out) : t.doc->ExportDst(out)).Bytes();
             state.counters["MB"] = static_cast<double>(size) / 1e6;
             g_extraKb[name] = StatusKb("VmHWM:") - rssBefore;
         } else if (real) {

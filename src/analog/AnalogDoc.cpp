@@ -48,12 +48,12 @@ SampleColumn CAnalogDoc::AnalogColumn(int channel, bool scaled, int decimals) co
     return column;
 }
 
-uint64_t CAnalogDoc::ExportDstFull(const std::string& outputPath)
+CExportResult CAnalogDoc::ExportDstFull(const std::string& outputPath)
 {
     return RunDstFull(CAnalogExportSource(*this), outputPath);
 }
 
-uint64_t CAnalogDoc::ExportText(const std::string& outputPath)
+CExportResult CAnalogDoc::ExportText(const std::string& outputPath)
 {
     return RunText(CAnalogExportSource(*this), outputPath);
 }

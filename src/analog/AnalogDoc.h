@@ -26,8 +26,8 @@ struct CAnalogDescriptor {
     // The EMG report's input: the DST flavour setting 2 writes the report.
     ExpReport (*m_pExpReport)(const Reader& reader, const CDocumentCore& doc) = nullptr;
     // The C3D export (VAD): run hands its writer to the document's exporter frame.
-    uint64_t (*m_pExportC3d)(const Reader& reader, CLogPort& log, const std::string& outputPath,
-                             const std::function<uint64_t(CExportWriter& writer)>& run) = nullptr;
+    CExportResult (*m_pExportC3d)(const Reader& reader, CLogPort& log, const std::string& outputPath,
+                                  const std::function<CExportResult(CExportWriter& writer)>& run) = nullptr;
 };
 
 // The document of one opened analog file: the document core over one analog reader,
@@ -37,8 +37,8 @@ class CAnalogDoc : public CDocumentCore {
 public:
     CAnalogDoc(CTavix2App& app, const CFormatDescriptor& format, bool decimalsOnly);
 
-    uint64_t ExportDstFull(const std::string& outputPath) override;
-    uint64_t ExportText(const std::string& outputPath) override;
+    CExportResult ExportDstFull(const std::string& outputPath) override;
+    CExportResult ExportText(const std::string& outputPath) override;
 
     const std::string& SourcePath() const override { return GetReader().m_strFilePath; }
     std::vector<std::string> OtherFilesRead() const override { return GetReader().m_arrOtherFilesRead; }
@@ -59,7 +59,7 @@ public:
 protected:
     void EmptyReader() override { GetReader().Empty(); }
     // The C3D export asks before overwriting even during a batch run.
-    uint64_t RunC3dExport(const std::string& outputPath, CExportWriter& writer)
+    CExportResult RunC3dExport(const std::string& outputPath, CExportWriter& writer)
     {
         return RunExport(outputPath, writer, 0xFFFF, true);
     }
@@ -84,10 +84,10 @@ public:
 
     std::vector<HeaderItem> HeaderItems(HeaderFor use) const override { return kFormat.m_header.Items(use, m_reader); }
     bool CanExportC3d() const override { return kFormat.m_pExportC3d != nullptr; }
-    uint64_t ExportC3d(const std::string& outputPath) override
+    CExportResult ExportC3d(const std::string& outputPath) override
     {
         if (!kFormat.m_pExportC3d)
-            return 0;
+            return CExportResult::NotDone();
         return kFormat.m_pExportC3d(m_reader, GetApp(), outputPath,
                                     [&](CExportWriter& writer) { return RunC3dExport(outputPath, writer); });
     }
@@ -105,7 +105,7 @@ protected:
             kFormat.m_pBeforeRead(m_reader, GetApp());
         return m_reader.ReadFile();
     }
-    std::optional<uint64_t> ExportDstExp(const std::string& outputPath) override
+    std::optional<CExportResult> ExportDstExp(const std::string& outputPath) override
     {
         if (!kFormat.m_pExpReport)
             return std::nullopt;

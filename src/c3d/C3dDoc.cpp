@@ -51,12 +51,12 @@ SampleColumn CC3dDoc::AnalogColumn(int channel, bool scaled, int decimals) const
     return column;
 }
 
-uint64_t CC3dDoc::ExportDstFull(const std::string& outputPath)
+CExportResult CC3dDoc::ExportDstFull(const std::string& outputPath)
 {
     return RunDstFull(CC3dExportSource(*this), outputPath);
 }
 
-std::optional<uint64_t> CC3dDoc::ExportDstVdo(const std::string& outputPath)
+std::optional<CExportResult> CC3dDoc::ExportDstVdo(const std::string& outputPath)
 {
     CTavix2App& app = GetApp();
     VdoSettings settings;
@@ -69,12 +69,12 @@ std::optional<uint64_t> CC3dDoc::ExportDstVdo(const std::string& outputPath)
 }
 
 // The over-range warning follows a completed report only.
-std::optional<uint64_t> CC3dDoc::ExportDstExp(const std::string& outputPath)
+std::optional<CExportResult> CC3dDoc::ExportDstExp(const std::string& outputPath)
 {
     return RunExpReport(outputPath, BuildC3dExpReport(CC3dExportSource(*this), GetApp()));
 }
 
-uint64_t CC3dDoc::ExportText(const std::string& outputPath)
+CExportResult CC3dDoc::ExportText(const std::string& outputPath)
 {
     return RunText(CC3dExportSource(*this), outputPath);
 }

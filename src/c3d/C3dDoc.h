@@ -22,8 +22,8 @@ public:
     explicit CC3dDoc(CTavix2App& app);
 
     void InitSelection() override;
-    uint64_t ExportText(const std::string& outputPath) override;
-    uint64_t ExportDstFull(const std::string& outputPath) override;
+    CExportResult ExportText(const std::string& outputPath) override;
+    CExportResult ExportDstFull(const std::string& outputPath) override;
 
     const std::string& SourcePath() const override { return m_reader.m_strFilePath; }
     const std::vector<CGroup>& Groups() const override { return m_reader.m_groups; }
@@ -45,6 +45,6 @@ public:
 protected:
     bool ReadFile(const std::string& path) override;
     void EmptyReader() override { m_reader.Empty(); }
-    std::optional<uint64_t> ExportDstVdo(const std::string& outputPath) override;
-    std::optional<uint64_t> ExportDstExp(const std::string& outputPath) override;
+    std::optional<CExportResult> ExportDstVdo(const std::string& outputPath) override;
+    std::optional<CExportResult> ExportDstExp(const std::string& outputPath) override;
 };

@@ -49,15 +49,15 @@ public:
     static bool IsSelected(const std::string& mask, std::size_t index);
 
     // The DST flavour the settings ask for, where the format writes it; else the full one.
-    uint64_t ExportDst(const std::string& outputPath) override;
-    virtual uint64_t ExportDstFull(const std::string& outputPath) = 0;
+    CExportResult ExportDst(const std::string& outputPath) override;
+    virtual CExportResult ExportDstFull(const std::string& outputPath) = 0;
 
     // Save: the source path with the extension of the default export format.
     std::string SavePath() const;
-    uint64_t OnFileSave();
+    CExportResult OnFileSave();
     // Save As: the dialog's initial name, then its path and filter (counted from 1).
     std::string SaveAsInitialName() const;
-    uint64_t SaveAs(const std::string& dialogPath, int filterIndex);
+    CExportResult SaveAs(const std::string& dialogPath, int filterIndex);
     // First step of Defaults: the open file's group names join the selection defaults.
     void AddGroupsToDefaults() override;
 
@@ -120,22 +120,22 @@ protected:
     virtual void EmptyReader() = 0;
     // The DST flavours of settings 1 (VDO) and 2 (EMG report): none where the format
     // does not write the flavour.
-    virtual std::optional<uint64_t> ExportDstVdo(const std::string& /*outputPath*/) { return std::nullopt; }
-    virtual std::optional<uint64_t> ExportDstExp(const std::string& /*outputPath*/) { return std::nullopt; }
+    virtual std::optional<CExportResult> ExportDstVdo(const std::string& /*outputPath*/) { return std::nullopt; }
+    virtual std::optional<CExportResult> ExportDstExp(const std::string& /*outputPath*/) { return std::nullopt; }
 
     // The progress bar's range is 16 bits wide but for the EMG report.
     // askInBatch: the overwrite question also comes during a batch run (the C3D export).
-    uint64_t RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF,
-                       bool askInBatch = false);
+    CExportResult RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress = 0xFFFF,
+                            bool askInBatch = false);
     // The EMG report, then the warning about values over 1000 uV when it completed.
-    uint64_t RunExpReport(const std::string& outputPath, ExpReport report);
+    CExportResult RunExpReport(const std::string& outputPath, ExpReport report);
     // The full DST flavour and the text export of what the source gives.
-    uint64_t RunDstFull(const CExportSource& source, const std::string& outputPath);
-    uint64_t RunText(const CExportSource& source, const std::string& outputPath);
+    CExportResult RunDstFull(const CExportSource& source, const std::string& outputPath);
+    CExportResult RunText(const CExportSource& source, const std::string& outputPath);
     void SetStatus(const std::string& text);
 
 private:
-    uint64_t SaveTo(const std::string& outputPath, SaveAsExport what);
+    CExportResult SaveTo(const std::string& outputPath, SaveAsExport what);
     SelectionSettings& Defaults() const { return m_format.m_pSelection(m_app); }
     void ApplyGroupDefault(const std::string& name, char flag);
     uint64_t FileFrameCount() const;

@@ -13,28 +13,28 @@
 #include <optional>
 #include <utility>
 
-uint64_t CDocumentCore::ExportDst(const std::string& outputPath)
+CExportResult CDocumentCore::ExportDst(const std::string& outputPath)
 {
     const uint8_t flavour = m_app.m_dstExport.m_nLexicon;
-    std::optional<uint64_t> size;
+    std::optional<CExportResult> result;
     if (flavour == 1)
-        size = ExportDstVdo(outputPath);
+        result = ExportDstVdo(outputPath);
     else if (flavour == 2)
-        size = ExportDstExp(outputPath);
-    return size ? *size : ExportDstFull(outputPath);
+        result = ExportDstExp(outputPath);
+    return result ? *result : ExportDstFull(outputPath);
 }
 
-uint64_t CDocumentCore::RunExpReport(const std::string& outputPath, ExpReport report)
+CExportResult CDocumentCore::RunExpReport(const std::string& outputPath, ExpReport report)
 {
     CExpReportWriter writer(std::move(report));
-    const uint64_t size = RunExport(outputPath, writer, 0xFFFFFFFFu);
-    if (size != 0)
+    const CExportResult result = RunExport(outputPath, writer, 0xFFFFFFFFu);
+    if (result.Done())
         ShowOverRangeWarning(m_app.GetUi(), writer.OverRangeChannels());
-    return size;
+    return result;
 }
 
-uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress,
-                                  bool askInBatch)
+CExportResult CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& writer, uint32_t maxProgress,
+                                       bool askInBatch)
 {
     CExporterFrame frame(m_app);
     if (m_opener)
@@ -50,13 +50,13 @@ uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& 
     return frame.Run(run, writer);
 }
 
-uint64_t CDocumentCore::RunDstFull(const CExportSource& source, const std::string& outputPath)
+CExportResult CDocumentCore::RunDstFull(const CExportSource& source, const std::string& outputPath)
 {
     CDstFullWriter writer(source, m_app.m_dstExport, m_app.m_strDstHeader);
     return RunExport(outputPath, writer);
 }
 
-uint64_t CDocumentCore::RunText(const CExportSource& source, const std::string& outputPath)
+CExportResult CDocumentCore::RunText(const CExportSource& source, const std::string& outputPath)
 {
     const std::size_t index = m_app.m_textExport.m_nDelimiter;
     const std::string delimiter = index < m_app.m_arrDelimiters.size() ? m_app.m_arrDelimiters[index] : "\t";
@@ -75,27 +75,29 @@ std::string CDocumentCore::SaveAsInitialName() const
     return GetDriveFromPath(source) + GetDirFromPath(source) + GetFileTitleFromPath(source);
 }
 
-uint64_t CDocumentCore::SaveTo(const std::string& outputPath, SaveAsExport what)
+CExportResult CDocumentCore::SaveTo(const std::string& outputPath, SaveAsExport what)
 {
     SetStatus("Saving to file " + outputPath);
-    uint64_t size = 0;
+    CExportResult result = CExportResult::NotDone();
     switch (what) {
-    case SaveAsExport::Dst: size = ExportDst(outputPath); break;
-    case SaveAsExport::Text: size = ExportText(outputPath); break;
-    case SaveAsExport::C3d: size = ExportC3d(outputPath); break;
+    case SaveAsExport::Dst: result = ExportDst(outputPath); break;
+    case SaveAsExport::Text: result = ExportText(outputPath); break;
+    case SaveAsExport::C3d: result = ExportC3d(outputPath); break;
     }
+    // An empty output leaves the status text empty, as a refused one does.
+    const uint64_t size = result.Bytes();
     SetStatus(size != 0 ? "Saved file " + outputPath + " (" + numfmt::UInt(size) + " bytes)" : std::string());
-    return size;
+    return result;
 }
 
-uint64_t CDocumentCore::OnFileSave()
+CExportResult CDocumentCore::OnFileSave()
 {
     return SaveTo(SavePath(), m_app.m_nExportTo == 0 ? SaveAsExport::Dst : SaveAsExport::Text);
 }
 
 // The chosen filter, not a typed extension, picks the writer; an index the chooser
 // never gives counts as the first filter.
-uint64_t CDocumentCore::SaveAs(const std::string& dialogPath, int filterIndex)
+CExportResult CDocumentCore::SaveAs(const std::string& dialogPath, int filterIndex)
 {
     const std::span<const SaveAsFilter> filters = m_format.m_saveAsFilters;
     const bool known = filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= filters.size();

@@ -11,7 +11,7 @@ std::unique_ptr<CConvertibleDoc> OpenConvertibleDoc(CTavix2App& app, const CDocu
     return kinds.Open(app, path);
 }
 
-uint64_t ExportConvertibleDoc(CTavix2App& app, CConvertibleDoc& doc, const std::string& outputPath)
+CExportResult ExportConvertibleDoc(CTavix2App& app, CConvertibleDoc& doc, const std::string& outputPath)
 {
     if (doc.CanExportC3d() && EqualsNoCase(GetExtFromPath(outputPath), ".C3D"))
         return doc.ExportC3d(outputPath);
@@ -25,8 +25,5 @@ int RunConversion(CTavix2App& app, const CDocumentKinds& kinds, const std::strin
     const std::unique_ptr<CConvertibleDoc> doc = OpenConvertibleDoc(app, kinds, MakeAbsoluteClean(dataPath));
     if (!doc)
         return 1;
-    // An export of nothing writes 0 bytes and still completes.
-    const uint64_t done = app.m_nExportsDone;
-    ExportConvertibleDoc(app, *doc, MakeAbsoluteClean(outputPath));
-    return app.m_nExportsDone > done ? 0 : 1;
+    return ExportConvertibleDoc(app, *doc, MakeAbsoluteClean(outputPath)).Done() ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "shell/ConvertibleDoc.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,12 +15,11 @@ std::unique_ptr<CConvertibleDoc> OpenConvertibleDoc(CTavix2App& app, const CDocu
 
 // Calls the exporter m_nExportTo chooses (0 DST, else text); a document that writes C3D
 // files does so instead for an output whose extension is ".C3D" in any case. Returns the
-// exporter's byte count (0: refused or failed, reported by the exporter).
-uint64_t ExportConvertibleDoc(CTavix2App& app, CConvertibleDoc& doc, const std::string& outputPath);
+// exporter's result (a failure is reported by the exporter).
+CExportResult ExportConvertibleDoc(CTavix2App& app, CConvertibleDoc& doc, const std::string& outputPath);
 
 // Conversion mode: both paths made absolute and lexically clean, open, export, and the
-// exit status: 0 when the export completed
-// (an empty output included), 1 when the data file did not open or the export was
-// refused or failed.
+// exit status: 0 when the export was done (an empty output included), 1 when the data
+// file did not open or the export was refused or failed.
 int RunConversion(CTavix2App& app, const CDocumentKinds& kinds, const std::string& dataPath,
                   const std::string& outputPath);

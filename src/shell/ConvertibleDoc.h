@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/ExportResult.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,18 +9,17 @@
 class CTavix2App;
 
 // What conversion mode and the batch run need of an opened document, whatever its
-// format. Every exporter returns the size of the file it wrote, or 0 when the user
-// refused to overwrite, the output failed, or the export was refused; it reports its
-// own failures.
+// format. Every exporter says whether it completed its output and the output's size;
+// it reports its own failures.
 class CConvertibleDoc {
 public:
     virtual ~CConvertibleDoc() = default;
 
-    virtual uint64_t ExportDst(const std::string& outputPath) = 0;
-    virtual uint64_t ExportText(const std::string& outputPath) = 0;
+    virtual CExportResult ExportDst(const std::string& outputPath) = 0;
+    virtual CExportResult ExportText(const std::string& outputPath) = 0;
     // Only the VAD document writes C3D files.
     virtual bool CanExportC3d() const { return false; }
-    virtual uint64_t ExportC3d(const std::string& /*outputPath*/) { return 0; }
+    virtual CExportResult ExportC3d(const std::string& /*outputPath*/) { return CExportResult::NotDone(); }
 
     // The files the open read, the data file first; no export writes over one of them.
     virtual std::vector<std::string> FilesRead() const = 0;

@@ -113,25 +113,24 @@ bool CExporterFrame::MayWrite(const ExportRun& run)
     return true;
 }
 
-uint64_t CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
+CExportResult CExporterFrame::Run(const ExportRun& run, CExportWriter& writer)
 {
     if (!MayWrite(run))
-        return 0;
+        return CExportResult::NotDone();
     int error = 0;
     std::unique_ptr<CTextSink> sink = m_opener ? m_opener(run.strOutputPath, error)
                                                : OpenOutputFile(run.strOutputPath, error);
     if (!sink) {
         m_app.GetUi().ShowWarning(OutputOpenFailureText(error, run.strOutputPath));
-        return 0;
+        return CExportResult::NotDone();
     }
     uint64_t size = 0;
     if (!WriteAndClose(run, *sink, writer, size))
-        return 0;
-    ++m_app.m_nExportsDone;
+        return CExportResult::NotDone();
     m_app.LogMessage("Exported " + run.strSourcePath + " To " + run.strOutputPath + ". Frames " +
                          numfmt::Int(run.nFirstFrame) + " to " + numfmt::Int(run.nLastFrame),
                      false, m_app.m_bLogErrorOnly == 0);
-    return size;
+    return CExportResult::Written(size);
 }
 
 bool CExporterFrame::WriteAndClose(const ExportRun& run, CTextSink& sink, CExportWriter& writer, uint64_t& size)

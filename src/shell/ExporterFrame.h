@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/ExportResult.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,9 +74,8 @@ struct ExportRun {
 // a batch run unless the run asks for it), opening, open-failure report, busy cursor,
 // progress, report of a write error or of a writer that failed, size and log line. A
 // file output is written aside and takes its name only once complete, so a failed
-// export leaves the old file. Returns the size written, or 0 when nothing (complete)
-// was written; a completed export, even an empty one, also counts in the
-// application's m_nExportsDone.
+// export leaves the old file. Done with the size written (0 for empty content) once
+// the output is complete; not done when it was refused or failed.
 class CExporterFrame {
 public:
     // Opens the device an export writes to; null with error set when it cannot.
@@ -85,7 +86,7 @@ public:
     // Tests hand in a device of their own; by default the output file is opened.
     void SetSinkOpener(SinkOpener opener) { m_opener = std::move(opener); }
 
-    uint64_t Run(const ExportRun& run, CExportWriter& writer);
+    CExportResult Run(const ExportRun& run, CExportWriter& writer);
 
 private:
     bool MayWrite(const ExportRun& run);

@@ -90,7 +90,6 @@ public:
     bool SaveVdoFile();
 
     int m_bBatchRunning = 0;
-    uint64_t m_nExportsDone = 0;  // exports the exporter frame completed in this run
     std::string m_strDstHeader;  // "#!DST-2.0 Data file created by Tavix2 2.560\n"
     std::string m_strIniPath;
     std::vector<std::string> m_arrVdoLabels;

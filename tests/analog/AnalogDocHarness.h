@@ -45,7 +45,7 @@ private:
     std::string Export(CDocumentCore& doc, bool text)
     {
         const std::string path = m_dir.File("out" + std::to_string(++m_nExports) + (text ? ".txt" : ".dst"));
-        const uint64_t size = text ? doc.ExportText(path) : doc.ExportDst(path);
+        const uint64_t size = (text ? doc.ExportText(path) : doc.ExportDst(path)).Bytes();
         const std::string bytes = ReadFileBytes(path);
         return size == bytes.size() ? bytes : "size " + std::to_string(size) + " of " + std::to_string(bytes.size());
     }

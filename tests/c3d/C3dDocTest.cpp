@@ -134,7 +134,7 @@ TEST(C3dDocTest, SaveWritesBesideTheSourceByTheDefaultFormat)
         const std::string expected = h.m_dir.File(exportTo ? "walk.txt" : "walk.dst");
         EXPECT_EQ(doc->SavePath(), expected);
         EXPECT_EQ(doc->SaveAsInitialName(), h.m_dir.File("walk"));
-        const uint64_t size = doc->OnFileSave();
+        const uint64_t size = doc->OnFileSave().Bytes();
         EXPECT_EQ(size, ReadFileBytes(expected).size());
         EXPECT_EQ(h.m_ui.statusText, "Saved file " + expected + " (" + std::to_string(size) + " bytes)");
         EXPECT_EQ(ReadFileBytes(expected).rfind(exportTo ? "OriginalFile\t" : "#!DST-2.0", 0), 0u);
@@ -160,7 +160,7 @@ TEST(C3dDocTest, SaveAsFilterChoosesTheWriterAndTheMissingExtension)
         CC3dDocHarness h;
         auto doc = h.Open(SmallTrial());
         ASSERT_TRUE(doc);
-        EXPECT_GT(doc->SaveAs(h.m_dir.File(c.typed), c.filter), 0u) << c.typed;
+        EXPECT_GT(doc->SaveAs(h.m_dir.File(c.typed), c.filter).Bytes(), 0u) << c.typed;
         const std::string text = ReadFileBytes(h.m_dir.File(c.written));
         EXPECT_EQ(text.rfind(c.text ? "OriginalFile\t" : "#!DST-2.0", 0), 0u) << c.typed << " -> " << c.written;
     }
@@ -172,7 +172,7 @@ TEST(C3dDocTest, OverwriteRefusedLeavesEmptyStatusAndNoLogLine)
     auto doc = h.Open(SmallTrial(), "walk.c3d");
     ASSERT_TRUE(doc);
     std::ofstream(doc->SavePath()) << "keep";
-    EXPECT_EQ(doc->OnFileSave(), 0u);
+    EXPECT_FALSE(doc->OnFileSave().Done());
     EXPECT_EQ(h.m_ui.statusText, "");
     EXPECT_EQ(ReadFileBytes(doc->SavePath()), "keep");
     EXPECT_EQ(h.Log().find("Exported"), std::string::npos);
@@ -187,7 +187,7 @@ TEST(C3dDocTest, ExportLogsItsLineWithTheRange)
     ASSERT_TRUE(doc);
     doc->SetExportRange(2, 3);
     const std::string out = h.m_dir.File("range.dst");
-    EXPECT_GT(doc->ExportDst(out), 0u);
+    EXPECT_GT(doc->ExportDst(out).Bytes(), 0u);
     EXPECT_NE(h.Log().find("Exported " + doc->SourcePath() + " To " + out + ". Frames 2 to 3\r\n"),
               std::string::npos);
 }

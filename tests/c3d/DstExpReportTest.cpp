@@ -98,7 +98,7 @@ TEST(DstExpReportTest, FailedReportShowsNoOverRangeWarning)
     ExpRun run;
     ASSERT_TRUE(run.doc);
     const std::string out = run.h.m_dir.File("missing/report.dst");
-    EXPECT_EQ(run.doc->ExportDst(out), 0u);
+    EXPECT_FALSE(run.doc->ExportDst(out).Done());
     for (const std::string& call : run.h.m_ui.Calls())
         EXPECT_EQ(call.find("had values greater"), std::string::npos) << call;
 }
@@ -110,7 +110,7 @@ TEST(DstExpReportTest, EmgSampleFileReportsItsFirstFourChannels)
     CC3dDoc doc(h.m_app);
     ASSERT_TRUE(doc.OnOpenDocument(SamplePath("c3d/1123x01EMG.c3d")));
     const std::string out = h.m_dir.File("emg.dst");
-    ASSERT_GT(doc.ExportDst(out), 0u);
+    ASSERT_GT(doc.ExportDst(out).Bytes(), 0u);
     const std::vector<std::string> lines = Lines(ReadFileBytes(out));
     ASSERT_GT(lines.size(), 16u);
     EXPECT_EQ(lines[6], "Channels tested:  1 2 3 4");

@@ -138,7 +138,7 @@ TEST(DstVdoWriterTest, EmptyLabelListWarnsOnceAndWritesNoChannelOrPoint)
 }
 
 // A force-plate buffer that cannot be had fails the export like a write error: the
-// frame reports it, removes the partial file and returns 0 without its log line.
+// frame reports it, removes the partial file and is not done, without its log line.
 TEST(DstVdoWriterTest, ForcePlateBufferThatCannotBeAllocatedFailsTheExport)
 {
     VdoRun run;
@@ -153,7 +153,7 @@ TEST(DstVdoWriterTest, ForcePlateBufferThatCannotBeAllocatedFailsTheExport)
     exportRun.strSourcePath = run.doc->SourcePath();
     exportRun.strOutputPath = out;
     CExporterFrame frame(run.h.m_app);
-    EXPECT_EQ(frame.Run(exportRun, writer), 0u);
+    EXPECT_FALSE(frame.Run(exportRun, writer).Done());
     EXPECT_FALSE(std::filesystem::exists(out));
     const std::string error = "ERROR in " + out + " : Not Enough Memory";
     ASSERT_EQ(run.h.m_ui.Calls().size(), 1u);

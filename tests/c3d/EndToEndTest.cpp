@@ -91,7 +91,7 @@ TEST(EndToEndTest, BundledExampleIsTheFixtureBuildersTrial)
     ASSERT_TRUE(bundled.OnOpenDocument(path));
     const std::string expected = AfterSourcePath(h.ExportDst(*built));
     const std::string out = h.m_dir.File("bundled.dst");
-    ASSERT_GT(bundled.ExportDst(out), 0u);
+    ASSERT_GT(bundled.ExportDst(out).Bytes(), 0u);
     EXPECT_GT(expected.size(), 10000u);
     EXPECT_TRUE(AfterSourcePath(ReadFileBytes(out)) == expected);
 }

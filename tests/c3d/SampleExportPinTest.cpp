@@ -93,7 +93,7 @@ std::string ExportPin(const std::string& file, const ExportGrid& grid)
         doc.SetExportRange(first + frames / 3, first + 2 * frames / 3);
     }
     const std::string out = h.m_dir.File(grid.text ? "out.txt" : "out.dst");
-    const uint64_t size = grid.text ? doc.ExportText(out) : doc.ExportDst(out);
+    const uint64_t size = (grid.text ? doc.ExportText(out) : doc.ExportDst(out)).Bytes();
     const std::string bytes = ReadFileBytes(out);
     if (size != bytes.size())
         return "size " + std::to_string(size) + " of " + std::to_string(bytes.size());

@@ -146,7 +146,7 @@ class DocumentCoreSaveAs : public DocumentCoreTest, public ::testing::WithParamI
 TEST_P(DocumentCoreSaveAs, TheChosenFilterPicksWriterAndExtension)
 {
     ASSERT_TRUE(m_doc.OnOpenDocument("/data/trial.adc"));
-    EXPECT_EQ(m_doc.SaveAs(GetParam().typed, GetParam().filter), 7u);
+    EXPECT_EQ(m_doc.SaveAs(GetParam().typed, GetParam().filter).Bytes(), 7u);
     EXPECT_EQ(m_doc.m_calls.back(), GetParam().call);
     EXPECT_EQ(m_ui.statusText, "Saved file " + m_doc.m_calls.back().substr(m_doc.m_calls.back().find(' ') + 1) +
                                    " (7 bytes)");
@@ -167,6 +167,28 @@ TEST_F(DocumentCoreTest, SaveWritesBesideTheSourceInTheDefaultFormat)
     EXPECT_EQ(m_doc.m_calls.back(), "text /data/trial.txt");
     EXPECT_EQ(SaveAsDialogFilter(kThreeFilters),
               "DST Files (*.dst)|*.dst;*.DST|Text Files (*.txt)|*.txt;*.TXT|C3d Files (*.c3d)|*.c3d;*.C3D");
+}
+
+TEST_F(DocumentCoreTest, SaveHandsOnTheExportersResultAndShowsOnlyASizeAboveZero)
+{
+    ASSERT_TRUE(m_doc.OnOpenDocument("/data/trial.adc"));
+    m_app.m_nExportTo = 1;
+    const struct {
+        const char* name;
+        CExportResult result;
+        const char* status;
+    } cases[] = {
+        {"Written", CExportResult::Written(7), "Saved file /data/trial.txt (7 bytes)"},
+        {"EmptyOutput", CExportResult::Written(0), ""},
+        {"NotDone", CExportResult::NotDone(), ""},
+    };
+    for (const auto& c : cases) {
+        m_doc.m_recordedResult = c.result;
+        const CExportResult saved = m_doc.OnFileSave();
+        EXPECT_EQ(saved.Done(), c.result.Done()) << c.name;
+        EXPECT_EQ(saved.Bytes(), c.result.Bytes()) << c.name;
+        EXPECT_EQ(m_ui.statusText, c.status) << c.name;
+    }
 }
 
 TEST_F(DocumentCoreTest, DstFlavourFollowsTheSettingWhereTheFormatHasIt)
@@ -195,7 +217,7 @@ TEST_F(DocumentCoreTest, ExportRunsThroughTheExporterFrame)
     ASSERT_TRUE(m_doc.SetFrames(3, 9));
     m_doc.m_bRunFrame = true;
     const std::string out = dir.File("out.dst");
-    EXPECT_EQ(m_doc.ExportDst(out), 6u);
+    EXPECT_EQ(m_doc.ExportDst(out).Bytes(), 6u);
     EXPECT_EQ(ReadFileBytes(out), "line\r\n");
     EXPECT_NE(ReadFileBytes(m_app.m_strLogFile).find("Exported /data/trial.adc To " + out + ". Frames 3 to 9"),
               std::string::npos);

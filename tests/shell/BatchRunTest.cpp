@@ -64,10 +64,10 @@ public:
     }
     ~CFakeDoc() override { ++g_world->destroyed; }
 
-    uint64_t ExportDst(const std::string& out) override { return Export("dst", out); }
-    uint64_t ExportText(const std::string& out) override { return Export("text", out); }
+    CExportResult ExportDst(const std::string& out) override { return Export("dst", out); }
+    CExportResult ExportText(const std::string& out) override { return Export("text", out); }
     bool CanExportC3d() const override { return m_bVad; }
-    uint64_t ExportC3d(const std::string& out) override { return Export("c3d", out); }
+    CExportResult ExportC3d(const std::string& out) override { return Export("c3d", out); }
     std::vector<std::string> FilesRead() const override
     {
         if (!m_bVad)
@@ -84,17 +84,17 @@ public:
     void AddGroupsToDefaults() override {}
 
 private:
-    uint64_t Export(const char* writer, const std::string& out)
+    CExportResult Export(const char* writer, const std::string& out)
     {
         g_world->exports.push_back({writer, m_strPath, out, m_nFirst, m_nLast, m_app.m_bBatchRunning});
         const std::string name = std::filesystem::path(out).stem().string();
         if (name == "throw")
             throw std::runtime_error("writer fault");
         if (name == "fail")
-            return 0;
+            return CExportResult::NotDone();
         const std::string bytes = "exported " + m_strPath;
         WriteAll(out, bytes);
-        return bytes.size();
+        return CExportResult::Written(bytes.size());
     }
 
     CTavix2App& m_app;

@@ -107,19 +107,39 @@ TEST(ConversionMode, PathsAreHandedOnAbsoluteAndCleanAsTheDesktopTakesThem)
     }
 }
 
-TEST(ConversionMode, ExportOfNothingCompletesWithStatusZero)
+// An export of nothing writes 0 bytes and is done; a refused one writes nothing and is not.
+TEST(ConversionMode, ExportOfNothingIsDoneWithStatusZeroUnlessRefused)
 {
-    CTempConfig config;
-    config.WriteSettings("[Settings]\nExportTo=1\n[C3dSelection]\nHeader=0\nAnalogData=0\nVideoData=0\n");
-    CC3dFixture f(ProcessorFormat::Intel, false);
-    f.SetShape(2, 0, 1, 10);
-    ASSERT_TRUE(f.Write(config.File("bare.c3d")));
-    const std::string output = config.File("nothing.txt");
-    const CProgramRun run = RunProgram(ProgramPath(), {"--convert", config.File("bare.c3d"), output});
-    EXPECT_EQ(run.m_nStatus, 0) << run.m_strStderr;
-    EXPECT_EQ(run.m_strStderr, "");
-    ASSERT_TRUE(fs::exists(output));
-    EXPECT_EQ(fs::file_size(output), 0u);
+    struct Case {
+        const char* name;
+        const char* old;    // the output before the run (nullptr: none)
+        const char* typed;  // the answer to the overwrite question
+        int status;
+        const char* left;   // the output's content afterwards
+    };
+    const Case cases[] = {
+        {"NewOutput", nullptr, "", 0, ""},
+        {"ConfirmedOverwrite", "old output\r\n", "y\n", 0, ""},
+        {"RefusedOverwrite", "old output\r\n", "n\n", 1, "old output\r\n"},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        config.WriteSettings("[Settings]\nExportTo=1\n[C3dSelection]\nHeader=0\nAnalogData=0\nVideoData=0\n");
+        CC3dFixture f(ProcessorFormat::Intel, false);
+        f.SetShape(2, 0, 1, 10);
+        ASSERT_TRUE(f.Write(config.File("bare.c3d")));
+        const std::string output = config.File("nothing.txt");
+        if (c.old)
+            WriteFileBytes(output, c.old);
+        const CProgramRun run =
+            CProgramProcess(ProgramPath(), {"--convert", config.File("bare.c3d"), output}, {}, c.typed).Wait();
+        EXPECT_EQ(run.m_nStatus, c.status) << c.name << ": " << run.m_strStderr;
+        if (!c.old) {
+            EXPECT_EQ(run.m_strStderr, "");
+        }
+        ASSERT_TRUE(fs::exists(output)) << c.name;
+        EXPECT_EQ(ReadFileBytes(output), c.left) << c.name;
+    }
 }
 
 TEST(ConversionMode, TruncatedDataFileIsConvertedWithAWarningOnTheConsole)

@@ -21,11 +21,11 @@ FakeLog g_log;
 
 class CFakeDoc : public CConvertibleDoc {
 public:
-    CFakeDoc(CTavix2App& app, bool writesC3d) : m_app(app), m_bWritesC3d(writesC3d) {}
-    uint64_t ExportDst(const std::string& out) override { return Record("dst " + out); }
-    uint64_t ExportText(const std::string& out) override { return Record("text " + out); }
+    explicit CFakeDoc(bool writesC3d) : m_bWritesC3d(writesC3d) {}
+    CExportResult ExportDst(const std::string& out) override { return Record("dst " + out); }
+    CExportResult ExportText(const std::string& out) override { return Record("text " + out); }
     bool CanExportC3d() const override { return m_bWritesC3d; }
-    uint64_t ExportC3d(const std::string& out) override { return Record("c3d " + out); }
+    CExportResult ExportC3d(const std::string& out) override { return Record("c3d " + out); }
     std::vector<std::string> FilesRead() const override { return {}; }
     uint32_t GetFirstFrame() const override { return 1; }
     uint32_t GetLastFrame() const override { return 1; }
@@ -33,27 +33,24 @@ public:
     void AddGroupsToDefaults() override {}
 
 private:
-    uint64_t Record(const std::string& call)
+    CExportResult Record(const std::string& call)
     {
         g_log.calls.push_back(call);
-        if (g_log.completes)
-            ++m_app.m_nExportsDone;
-        return g_log.result;
+        return g_log.completes ? CExportResult::Written(g_log.result) : CExportResult::NotDone();
     }
-    CTavix2App& m_app;
     bool m_bWritesC3d;
 };
 
-std::unique_ptr<CConvertibleDoc> OpenPlain(CTavix2App& app, const std::string& path)
+std::unique_ptr<CConvertibleDoc> OpenPlain(CTavix2App& /*app*/, const std::string& path)
 {
     g_log.calls.push_back("open " + path);
-    return g_log.openFails ? nullptr : std::make_unique<CFakeDoc>(app, false);
+    return g_log.openFails ? nullptr : std::make_unique<CFakeDoc>(false);
 }
 
-std::unique_ptr<CConvertibleDoc> OpenC3dWriter(CTavix2App& app, const std::string& path)
+std::unique_ptr<CConvertibleDoc> OpenC3dWriter(CTavix2App& /*app*/, const std::string& path)
 {
     g_log.calls.push_back("open vad " + path);
-    return std::make_unique<CFakeDoc>(app, true);
+    return std::make_unique<CFakeDoc>(true);
 }
 
 // A name as conversion mode hands it on: absolute against the working directory.

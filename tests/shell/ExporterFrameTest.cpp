@@ -70,6 +70,7 @@ struct FrameFixture {
     std::string output = dir.File("walk.dst");
     bool askInBatch = false;
     std::vector<std::string> othersRead;  // files the document read besides the source
+    uint64_t lines = 300;                 // of the content, 101 bytes each
 
     FrameFixture()
     {
@@ -84,7 +85,7 @@ struct FrameFixture {
 struct FrameCase {
     const char* name;
     std::function<void(FrameFixture&, CExporterFrame&)> arrange;
-    bool written;                   // a size is returned and the log has its line
+    bool written;                   // the export is done with its size and the log has its line
     std::vector<std::string> calls;  // boxes and questions, "{out}" is the output path
     bool outputExists;
     std::string outputText;          // when it exists: its content afterwards ("*" the export's)
@@ -167,6 +168,13 @@ const FrameCase kFrameCases[] = {
          f.othersRead = {f.dir.File("walk.car")};
      },
      true, {}, true, "*"},
+    {"EmptyContentIsDoneWithNoBytes", [](FrameFixture& f, CExporterFrame&) { f.lines = 0; }, true, {}, true, "*"},
+    {"EmptyContentAnsweredNoIsNotDone",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.output) << kOldText;
+         f.lines = 0;
+     },
+     false, {kPrompt}, true, kOldText},
 };
 
 class ExporterFrameCaseTest : public ::testing::TestWithParam<FrameCase> {};
@@ -177,8 +185,8 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
     FrameFixture f;
     CExporterFrame frame(f.app);
     c.arrange(f, frame);
-    CLinesWriter writer(300);
-    const uint64_t size = frame.Run(f.Run(), writer);
+    CLinesWriter writer(f.lines);
+    const CExportResult result = frame.Run(f.Run(), writer);
 
     std::vector<std::string> expected;
     for (const std::string& call : c.calls)
@@ -186,19 +194,20 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
     EXPECT_EQ(f.ui.Calls(), expected);
     EXPECT_EQ(f.ui.busyDepth, 0);
     const std::string exported = "Exported " + f.source + " To " + f.output + ". Frames 10 to 12\r\n";
+    EXPECT_EQ(result.Done(), c.written);
     if (c.written) {
-        EXPECT_EQ(size, 300u * 101u);
-        EXPECT_EQ(f.ui.progressDone, 300u);
+        EXPECT_EQ(result.Bytes(), f.lines * 101u);
+        EXPECT_EQ(f.ui.progressDone, f.lines);
         EXPECT_EQ(f.Log(), exported);
     } else {
-        EXPECT_EQ(size, 0u);
+        EXPECT_EQ(result.Bytes(), 0u);
         EXPECT_EQ(f.Log().find("Exported"), std::string::npos) << f.Log();
     }
     EXPECT_EQ(std::filesystem::exists(f.output), c.outputExists);
     if (c.outputExists && std::filesystem::is_regular_file(f.output)) {
         const std::string text = ReadFile(f.output);
         if (c.outputText == "*")
-            EXPECT_EQ(text.size(), 300u * 101u);
+            EXPECT_EQ(text.size(), f.lines * 101u);
         else
             EXPECT_EQ(text, c.outputText);
     }
@@ -208,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameCaseTest, ::testing::ValuesIn(kFram
                          testing::PrintToStringParamName());
 
 // Runs the export under a file-size limit the content exceeds.
-uint64_t RunOverTheFileSizeLimit(FrameFixture& f)
+CExportResult RunOverTheFileSizeLimit(FrameFixture& f)
 {
     CExporterFrame frame(f.app);
     CLinesWriter writer(2000);
@@ -217,9 +226,9 @@ uint64_t RunOverTheFileSizeLimit(FrameFixture& f)
     rlimit small = old;
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
-    const uint64_t size = frame.Run(f.Run(), writer);
+    const CExportResult result = frame.Run(f.Run(), writer);
     setrlimit(RLIMIT_FSIZE, &old);
-    return size;
+    return result;
 }
 
 struct ReplaceCase {
@@ -258,7 +267,7 @@ TEST_P(ExporterFrameReplaceTest, CompletedExportReplacesTheTargetAndKeepsItsMode
     }
     CExporterFrame frame(f.app);
     CLinesWriter writer(300);
-    EXPECT_EQ(frame.Run(f.Run(), writer), 300u * 101u);
+    EXPECT_EQ(frame.Run(f.Run(), writer).Bytes(), 300u * 101u);
     EXPECT_EQ(ReadFile(target).size(), 300u * 101u);
     EXPECT_EQ(std::filesystem::is_symlink(f.output), c.viaLink);
     struct stat st {};
@@ -284,7 +293,7 @@ TEST_P(ExporterFrameReplaceTest, FailedWriteLeavesTheNameAsItWas)
         std::filesystem::create_symlink("walk.dst", f.output);
     }
     // SIGXFSZ keeps its default action here: the frame must ignore it itself.
-    EXPECT_EQ(RunOverTheFileSizeLimit(f), 0u);
+    EXPECT_FALSE(RunOverTheFileSizeLimit(f).Done());
     EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: ERROR in " + f.output + " : The disk is full"});
     EXPECT_EQ(f.Log(), "ERROR in " + f.output + " : The disk is full\r\n");
     EXPECT_EQ(std::filesystem::exists(target), c.oldFile);
@@ -357,7 +366,7 @@ TEST(ExporterFrameTest, WriterThatFailsIsReportedAndItsPartialFileRemoved)
     FrameFixture f;
     CExporterFrame frame(f.app);
     CGivingUpWriter writer;
-    EXPECT_EQ(frame.Run(f.Run(), writer), 0u);
+    EXPECT_FALSE(frame.Run(f.Run(), writer).Done());
     const std::string error = "ERROR in " + f.output + " : Not Enough Memory";
     EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: " + error});
     EXPECT_EQ(f.Log(), error + "\r\n");
@@ -369,7 +378,7 @@ TEST(ExporterFrameTest, WriterThatFailsIsReportedAndItsPartialFileRemoved)
     again.app.m_bBatchRunning = 1;
     std::ofstream(again.output) << kOldText;
     CExporterFrame second(again.app);
-    EXPECT_EQ(second.Run(again.Run(), writer), 0u);
+    EXPECT_FALSE(second.Run(again.Run(), writer).Done());
     EXPECT_EQ(ReadFile(again.output), kOldText);
     EXPECT_EQ(DirectoryNames(again.dir.Path()), (std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}));
 }
@@ -381,7 +390,7 @@ TEST(ExporterFrameTest, DeviceThatFailsIsReportedAndKept)
     f.app.m_bBatchRunning = 1;
     CExporterFrame frame(f.app);
     CLinesWriter writer(10);
-    EXPECT_EQ(frame.Run(f.Run(), writer), 0u);
+    EXPECT_FALSE(frame.Run(f.Run(), writer).Done());
     EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: ERROR in /dev/full : The disk is full"});
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
@@ -392,7 +401,7 @@ TEST(ExporterFrameTest, LogLineFollowsErrorsOnlySetting)
     f.app.m_bLogErrorOnly = 1;
     CExporterFrame frame(f.app);
     CLinesWriter writer(1);
-    EXPECT_EQ(frame.Run(f.Run(), writer), 101u);
+    EXPECT_EQ(frame.Run(f.Run(), writer).Bytes(), 101u);
     EXPECT_EQ(f.Log(), "");
 }
 
@@ -479,7 +488,7 @@ TEST(ExporterFrameTest, WriterThatThrowsIsReportedAndLeavesNoPartialFile)
                 std::ofstream(f.output) << kOldText;
             CExporterFrame frame(f.app);
             CThrowingWriter writer(c.fail);
-            EXPECT_EQ(frame.Run(f.Run(), writer), 0u) << c.name;
+            EXPECT_FALSE(frame.Run(f.Run(), writer).Done()) << c.name;
             const std::string report = "ERROR in " + f.output + " : " + c.cause;
             EXPECT_EQ(f.ui.Calls(), std::vector<std::string>{"message: " + report}) << c.name;
             EXPECT_EQ(f.Log(), report + "\r\n") << c.name;

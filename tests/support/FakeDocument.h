@@ -23,8 +23,8 @@ class CFakeDoc final : public CDocumentCore {
 public:
     CFakeDoc(CTavix2App& app, const CFormatDescriptor& format) : CDocumentCore(app, format) {}
 
-    uint64_t ExportText(const std::string& path) override { return Record("text " + path); }
-    uint64_t ExportC3d(const std::string& path) override { return Record("c3d " + path); }
+    CExportResult ExportText(const std::string& path) override { return Record("text " + path); }
+    CExportResult ExportC3d(const std::string& path) override { return Record("c3d " + path); }
     const std::string& SourcePath() const override { return m_strPath; }
     const std::vector<CGroup>& Groups() const override { return m_groups; }
     const std::vector<CParam>& Params() const override { return m_params; }
@@ -42,6 +42,7 @@ public:
     std::vector<std::string> m_labels;
     uint32_t m_nFrames = 100000;
     std::vector<std::string> m_calls;
+    CExportResult m_recordedResult = CExportResult::Written(7);  // what a recording exporter returns
     bool m_bRunFrame = false;
     bool m_bWritesEmgReport = true;
     HeaderFields<CFakeDoc> m_header;  // over the document itself
@@ -53,14 +54,14 @@ protected:
         return m_bReads;
     }
     void EmptyReader() override { m_calls.push_back("empty"); }
-    uint64_t ExportDstFull(const std::string& path) override
+    CExportResult ExportDstFull(const std::string& path) override
     {
         if (!m_bRunFrame)
             return Record("full " + path);
         CLineWriter writer;
         return RunExport(path, writer);
     }
-    std::optional<uint64_t> ExportDstExp(const std::string& path) override
+    std::optional<CExportResult> ExportDstExp(const std::string& path) override
     {
         if (!m_bWritesEmgReport)
             return std::nullopt;
@@ -68,10 +69,10 @@ protected:
     }
 
 private:
-    uint64_t Record(std::string call)
+    CExportResult Record(std::string call)
     {
         m_calls.push_back(std::move(call));
-        return 7;
+        return m_recordedResult;
     }
 };
 

@@ -48,13 +48,13 @@ void CVadC3dWriter::WriteC3dData(CTextSink& sink) const
     }
 }
 
-uint64_t ExportVadC3d(CLogPort& log, const CVad& vad, const std::string& outputPath, const VadC3dRun& run)
+CExportResult ExportVadC3d(CLogPort& log, const CVad& vad, const std::string& outputPath, const VadC3dRun& run)
 {
     VadC3dHead head;
     std::string reason;
     if (!BuildVadC3dHead(vad, head, reason)) {
         log.LogErrorIn(outputPath, "Cannot write a C3D file: " + reason);
-        return 0;
+        return CExportResult::NotDone();
     }
     CVadC3dWriter writer(vad, head);
     return run(writer);

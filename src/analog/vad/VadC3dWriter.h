@@ -32,5 +32,5 @@ private:
 // "ERROR in <output> : Cannot write a C3D file: <reason>" (box and log) before anything
 // is asked or written; otherwise run hands the writer to the exporter frame, which asks
 // before an overwrite even in a batch run.
-using VadC3dRun = std::function<uint64_t(CExportWriter& writer)>;
-uint64_t ExportVadC3d(CLogPort& log, const CVad& vad, const std::string& outputPath, const VadC3dRun& run);
+using VadC3dRun = std::function<CExportResult(CExportWriter& writer)>;
+CExportResult ExportVadC3d(CLogPort& log, const CVad& vad, const std::string& outputPath, const VadC3dRun& run);

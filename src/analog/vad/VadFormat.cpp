@@ -42,7 +42,7 @@ const CAnalogDescriptor<CVad> kVadFormat{
         },
     .m_header = {kDstHeader, kTextHeader},
     .m_pExportC3d = [](const CVad& vad, CLogPort& log, const std::string& outputPath,
-                       const std::function<uint64_t(CExportWriter& writer)>& run) {
+                       const std::function<CExportResult(CExportWriter& writer)>& run) {
         return ExportVadC3d(log, vad, outputPath, run);
     },
 };

@@ -39,7 +39,7 @@ public:
         return Read(fixture);
     }
     // Through the exporter frame as the document runs it.
-    uint64_t Export(const std::string& name = "trial.c3d")
+    CExportResult Export(const std::string& name = "trial.c3d")
     {
         const ExportRun run{Reader().m_strFilePath, Path(name), 3, 9, 0xFFFF, true, {}};
         return ExportVadC3d(App(), Reader(), run.strOutputPath, [&](CExportWriter& writer) {
@@ -75,7 +75,7 @@ TEST(VadC3dWriter, WritesTheHeaderBlockOfTheExample)
 {
     CC3dExport h;
     ASSERT_TRUE(h.Open(PartExample()));
-    const uint64_t size = h.Export();
+    const uint64_t size = h.Export().Bytes();
     const DecodedC3d d = h.Decoded();
     EXPECT_EQ(d.header[0], 2);
     EXPECT_EQ(d.header[1], 0x50);
@@ -99,7 +99,7 @@ TEST(VadC3dWriter, WritesGroupAndParameterRecordsByteForByte)
 {
     CC3dExport h;
     ASSERT_TRUE(h.Open(PartExample()));
-    ASSERT_GT(h.Export(), 0u);
+    ASSERT_GT(h.Export().Bytes(), 0u);
     const std::vector<uint8_t> out = h.Output();
     const std::vector<uint8_t> analog = Record({0xFA, 0xFF}, "ANALOG", {0x14, 0x00, 0x11}, "Analog Parameters");
     EXPECT_TRUE(std::equal(analog.begin(), analog.end(), out.begin() + 516));
@@ -119,7 +119,7 @@ TEST(VadC3dWriter, NamesAndShapesParametersForC3d)
 {
     CC3dExport h;
     ASSERT_TRUE(h.Open(PartExample(), CCarFixture().Section("ForcePlates").Key("Count", "1").Text()));
-    ASSERT_GT(h.Export(), 0u);
+    ASSERT_GT(h.Export().Bytes(), 0u);
     const DecodedC3d d = h.Decoded();
     std::vector<std::string> names;
     for (const DecodedRecord& p : d.params)
@@ -165,7 +165,7 @@ TEST(VadC3dWriter, StartsTheDataInTheBlockAfterTheParameters)
         CC3dExport h;
         const std::string key = "0,1,1,1.0,2048,None,CH001," + std::string(c.description, 'd');
         ASSERT_TRUE(h.Open(f, CCarFixture().Section("Analogue").Key("Channel1", key).Text()));
-        ASSERT_GT(h.Export(), 0u);
+        ASSERT_GT(h.Export().Bytes(), 0u);
         const DecodedC3d d = h.Decoded();
         EXPECT_EQ(d.end, c.end) << c.description;
         EXPECT_EQ(d.paramBlocks, c.paramBlocks) << c.description;
@@ -179,8 +179,8 @@ TEST(VadC3dWriter, ExportsTwiceToTheSameBytesAndLogsTheRange)
     CC3dExport h;
     ASSERT_TRUE(h.Open(PartExample()));
     h.App().m_bLogErrorOnly = 0;
-    ASSERT_GT(h.Export("a.c3d"), 0u);
-    ASSERT_GT(h.Export("b.c3d"), 0u);
+    ASSERT_GT(h.Export("a.c3d").Bytes(), 0u);
+    ASSERT_GT(h.Export("b.c3d").Bytes(), 0u);
     EXPECT_EQ(h.Output("a.c3d"), h.Output("b.c3d"));
     const std::string line = "Exported " + h.Reader().m_strFilePath + " To " + h.Path("a.c3d") + ". Frames 3 to 9\r\n";
     EXPECT_EQ(h.Log().substr(0, line.size()), line);
@@ -302,7 +302,7 @@ TEST_P(VadC3dRoundTrip, ReadsBackEveryCountRateLabelAndSample)
     f.sample = RoundTripSample;
     CC3dExport h;
     ASSERT_TRUE(h.Open(f, c.car));
-    const uint64_t size = h.Export();
+    const uint64_t size = h.Export().Bytes();
     ASSERT_EQ(size, h.Output().size());
     const uint32_t perFrame = static_cast<uint32_t>(c.analogRate / c.videoRate);
     CheckWithTheC3dReader(h, perFrame, c.samples / perFrame);
@@ -319,7 +319,7 @@ TEST(VadC3dWriter, FrameRateTimesSamplesPerFrameIsTheAnalogRate)
     f.videoRate = 60;
     f.frames = 100;
     ASSERT_TRUE(h.Open(f, "[Video]\nFrequency=60\n"));
-    ASSERT_GT(h.Export(), 0u);
+    ASSERT_GT(h.Export().Bytes(), 0u);
     const DecodedC3d d = h.Decoded();
     EXPECT_EQ(d.Word(18), 16u);
     EXPECT_EQ(d.Real(20), 62.5f);
@@ -376,8 +376,8 @@ TEST_P(VadC3dRefusal, AsksAndWritesNothing)
     ASSERT_TRUE(h.Open(f, c.car)) << h.Box();
     WriteFileBytes(h.Path("old.c3d"), "old");
     h.Ui().yesNoAnswers = {true, true};
-    EXPECT_EQ(h.Export("old.c3d"), 0u);
-    EXPECT_EQ(h.Export("new.c3d"), 0u);
+    EXPECT_FALSE(h.Export("old.c3d").Done());
+    EXPECT_FALSE(h.Export("new.c3d").Done());
     EXPECT_EQ(ReadFileBytes(h.Path("old.c3d")), "old");
     EXPECT_FALSE(std::filesystem::exists(h.Path("new.c3d")));
     const std::string box = "ERROR in " + h.Path("new.c3d") + " : Cannot write a C3D file: " + c.reason;
@@ -398,9 +398,9 @@ TEST(VadC3dWriter, WriteErrorLeavesNoFileAndTheNextExportWorks)
     rlimit small = old;
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
-    const uint64_t failed = h.Export();
+    const CExportResult failed = h.Export();
     setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_EQ(failed, 0u);
+    EXPECT_FALSE(failed.Done());
     EXPECT_EQ(h.Ui().calls.back(), "message: ERROR in " + h.Path("trial.c3d") + " : The disk is full");
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(h.Path("")))
@@ -408,7 +408,7 @@ TEST(VadC3dWriter, WriteErrorLeavesNoFileAndTheNextExportWorks)
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"Tavix2.log", "trial01.vad"}));
     EXPECT_EQ(h.Log().find("Exported"), std::string::npos);
-    const uint64_t size = h.Export();
+    const uint64_t size = h.Export().Bytes();
     EXPECT_EQ(size, h.Output().size());
     EXPECT_EQ(size, 512u * (h.Decoded().Word(16) - 1) + 500u * 320u);
     EXPECT_EQ(h.Reader().m_params.size(), 16u);

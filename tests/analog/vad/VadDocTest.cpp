@@ -43,7 +43,7 @@ protected:
     std::string Export(CVadDoc& doc, const std::string& name)
     {
         const std::string path = m_dir.File(name);
-        const uint64_t size = name.ends_with(".txt") ? doc.ExportText(path) : doc.ExportDst(path);
+        const uint64_t size = (name.ends_with(".txt") ? doc.ExportText(path) : doc.ExportDst(path)).Bytes();
         const std::string bytes = ReadFileBytes(path);
         return size == bytes.size() ? bytes : "size " + std::to_string(size) + " of " + std::to_string(bytes.size());
     }
@@ -140,9 +140,9 @@ TEST_F(VadDoc, SaveAsThirdFilterWritesC3dWhateverTheName)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(SaveAsDialogFilter(doc->Format().m_saveAsFilters),
               "DST Files (*.dst)|*.dst;*.DST|Text Files (*.txt)|*.txt;*.TXT|C3d Files (*.c3d)|*.c3d;*.C3D");
-    EXPECT_GT(doc->SaveAs(m_dir.File("trial"), 3), 0u);
+    EXPECT_GT(doc->SaveAs(m_dir.File("trial"), 3).Bytes(), 0u);
     EXPECT_EQ(ReadFileBytes(m_dir.File("trial.c3d")).substr(0, 2), std::string("\x02\x50", 2));
-    EXPECT_GT(doc->SaveAs(m_dir.File("trial.dat"), 3), 0u);
+    EXPECT_GT(doc->SaveAs(m_dir.File("trial.dat"), 3).Bytes(), 0u);
     EXPECT_EQ(ReadFileBytes(m_dir.File("trial.dat")), ReadFileBytes(m_dir.File("trial.c3d")));
     EXPECT_EQ(m_ui.statusText, "Saved file " + m_dir.File("trial.dat") + " (" +
                                    std::to_string(ReadFileBytes(m_dir.File("trial.dat")).size()) + " bytes)");
@@ -158,12 +158,12 @@ TEST_F(VadDoc, C3dOutputAsksBeforeOverwritingAfterYesToAll)
     ASSERT_NE(doc, nullptr);
     WriteFileBytes(m_dir.File("out.c3d"), "old");
     m_app.m_bBatchRunning = 1;  // the batch dialog has answered Yes To All
-    EXPECT_EQ(doc->ExportC3d(m_dir.File("out.c3d")), 0u);
+    EXPECT_FALSE(doc->ExportC3d(m_dir.File("out.c3d")).Done());
     EXPECT_EQ(m_ui.calls.back(),
               "yesno: The File " + m_dir.File("out.c3d") + " already exists.\nDo you want to overwrite it?");
     EXPECT_EQ(ReadFileBytes(m_dir.File("out.c3d")), "old");
     WriteFileBytes(m_dir.File("out.dst"), "old");
-    EXPECT_GT(doc->ExportDst(m_dir.File("out.dst")), 0u);  // DST and text do not ask in a batch run
+    EXPECT_GT(doc->ExportDst(m_dir.File("out.dst")).Bytes(), 0u);  // DST and text do not ask in a batch run
     EXPECT_EQ(m_ui.calls.size(), 1u);
 }
 
@@ -175,7 +175,7 @@ TEST_F(VadDoc, ItsParameterFileIsNeverAnOutput)
     auto doc = Open(f, car);
     ASSERT_NE(doc, nullptr);
     std::filesystem::create_symlink("trial.car", m_dir.File("link.car"));
-    using Exporter = std::function<uint64_t(CVadDoc&, const std::string&)>;
+    using Exporter = std::function<CExportResult(CVadDoc&, const std::string&)>;
     const Exporter exporters[] = {
         [](CVadDoc& d, const std::string& out) { return d.ExportDst(out); },
         [](CVadDoc& d, const std::string& out) { return d.ExportText(out); },
@@ -185,7 +185,7 @@ TEST_F(VadDoc, ItsParameterFileIsNeverAnOutput)
         for (const char* name : {"trial.car", "link.car"}) {
             m_ui.calls.clear();
             const std::string output = m_dir.File(name);
-            EXPECT_EQ(exporter(*doc, output), 0u) << name;
+            EXPECT_FALSE(exporter(*doc, output).Done()) << name;
             EXPECT_EQ(m_ui.calls, std::vector<std::string>{"message: ERROR in " + output +
                                                            " : The output file is the data file itself"})
                 << name;
@@ -207,9 +207,9 @@ TEST_F(VadDoc, FailedC3dWriteLeavesNoFileAndTheNextDstExportWorks)
     rlimit small = old;
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
-    const uint64_t failed = doc->ExportC3d(m_dir.File("out.c3d"));
+    const CExportResult failed = doc->ExportC3d(m_dir.File("out.c3d"));
     setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_EQ(failed, 0u);
+    EXPECT_FALSE(failed.Done());
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("out.c3d")));
     EXPECT_EQ(m_ui.calls.back(), "message: ERROR in " + m_dir.File("out.c3d") + " : The disk is full");
     EXPECT_GT(Export(*doc, "out.dst").size(), 1000u);
