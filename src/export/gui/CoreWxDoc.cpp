@@ -2,18 +2,17 @@
 
 #include "base/PathFunctions.h"
 #include "base/Ui.h"
-#include "export/gui/DocTreeView.h"
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/ChildFrame.h"
+#include "shell/gui/DocContext.h"
 #include "shell/gui/FileChooser.h"
 #include "shell/gui/FramesDlg.h"
 #include "shell/gui/MenuBars.h"
-#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
-CCoreWxDoc::CCoreWxDoc(CTavix2App& app, std::unique_ptr<CDocumentCore> doc)
-    : CWxConvertibleDoc(app), m_pDoc(std::move(doc))
+CCoreWxDoc::CCoreWxDoc(const CDocContext& context, std::unique_ptr<CDocumentCore> doc)
+    : CWxConvertibleDoc(context.m_app), m_files(context.m_ports.m_files), m_pDoc(std::move(doc))
 {
     Bind(wxEVT_MENU, &CCoreWxDoc::OnFileSave, this, WxId(cmd::kFileSave));
     Bind(wxEVT_MENU, &CCoreWxDoc::OnFileSaveAs, this, WxId(cmd::kFileSaveAs));
@@ -64,7 +63,7 @@ void CCoreWxDoc::OnFileSaveAs(wxCommandEvent&)
     request.m_nFilterIndex = m_pDoc->GetApp().m_nExportTo + 1;
     request.m_bSave = true;
     CFileChoice choice;
-    if (GetTavixApp().Files().ChooseFile(Frame(), request, choice))
+    if (m_files.ChooseFile(Frame(), request, choice))
         m_pDoc->SaveAs(choice.m_strPath, choice.m_nFilterIndex);
 }
 
@@ -85,9 +84,4 @@ void CCoreWxDoc::OnExportFrames(wxCommandEvent&)
 void CCoreWxDoc::OnFileClose(wxCommandEvent&)
 {
     GetDocumentManager()->CloseDocument(this);
-}
-
-wxView* NewDocTreeView()
-{
-    return new CDocTreeView;
 }

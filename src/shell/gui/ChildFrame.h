@@ -2,12 +2,16 @@
 #include <wx/docmdi.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-// The window of one document, with its template's menu. Every new document window
-// opens with the child show command read once at start-up (maximised by default).
+// The window of one document, with its template's menu and the recent files in it.
+// Every new document window opens with the child show command read once at start-up
+// (maximised by default).
 class CChildFrame : public wxDocMDIChildFrame {
 public:
-    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId);
+    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId,
+                const std::vector<std::string>& recentFiles);
 
     // Reads "Settings" "ShowCmd" with the current value as default.
     static void LoadShowCmd();

@@ -33,12 +33,13 @@ bool StartToolkit(char** argv)
 int RunDesktop(int, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds,
                const CDesktopPorts& ports)
 {
-    wxApp::SetInstance(new CTavix2WxApp(kinds, ports, filesToOpen));
+    // wx owns the application and deletes it in its cleanup.
+    auto& app = *new CTavix2WxApp(kinds, ports, filesToOpen);
+    wxApp::SetInstance(&app);
     if (!StartToolkit(argv)) {
         std::cerr << "tavix2: cannot open the display; convert with tavix2 --convert DATA OUTPUT\n";
         return 1;
     }
-    auto& app = GetTavixApp();
     int status = 0;
     // What escapes start-up, the main loop or the exit is reported and ends the program;
     // its settings are not saved.

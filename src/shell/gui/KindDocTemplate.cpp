@@ -11,24 +11,24 @@ std::string ExtensionWithoutDot(const DocTemplate& texts)
 
 }  // namespace
 
-CKindDocTemplate::CKindDocTemplate(wxDocManager& manager, CTavix2App& app, const DocTemplate& texts,
+CKindDocTemplate::CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const DocTemplate& texts,
                                    const CWxTemplateFactory& factory)
     : wxDocTemplate(&manager, wxString::FromUTF8(texts.m_pszFilterName),
                     wxString::FromUTF8(PatternsInBothCases({ExtensionWithoutDot(texts)})), "",
                     wxString::FromUTF8(ExtensionWithoutDot(texts)).Lower(), kTemplateDocName, kTemplateTypeName,
                     nullptr, nullptr),
-      m_app(app), m_texts(texts), m_factory(factory)
+      m_context(context), m_texts(texts), m_factory(factory)
 {
 }
 
 wxDocument* CKindDocTemplate::DoCreateDocument()
 {
-    return m_factory.m_pNewDocument(m_app);
+    return m_factory.m_pNewDocument(m_context);
 }
 
 wxView* CKindDocTemplate::DoCreateView()
 {
-    return m_factory.m_pNewView();
+    return m_factory.m_pNewView(m_context);
 }
 
 const DocTemplate& TemplateTextsOf(const wxDocument& doc)

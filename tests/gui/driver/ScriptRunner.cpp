@@ -7,6 +7,7 @@
 #include "SheetActions.h"
 
 #include "base/NumberFormat.h"
+#include "shell/gui/DocWindows.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
@@ -210,9 +211,9 @@ bool CScriptRunner::Queue(const std::vector<std::string>& w, const std::string& 
 void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& rest)
 {
     const std::string& verb = w[0];
-    CTavix2WxApp& app = GetTavixApp();
+    CTavix2WxApp& app = DrivenApp();
     if (verb == "open")
-        app.OpenFile(rest);
+        app.Windows().OpenFile(rest);
     else if (verb == "drop")
         DropFile(rest);
     else if (verb == "menu")
@@ -254,7 +255,7 @@ bool CScriptRunner::Holds(const std::vector<std::string>& c, const std::string& 
         return ShownHelpPage() == After(rest, 1);
     if (what == "documents")
         return c.size() > 1 &&
-               GetTavixApp().DocManager().GetDocumentsVector().size() == static_cast<std::size_t>(numfmt::ParseInt(c[1]));
+               DrivenApp().MainFrame()->GetDocumentManager()->GetDocumentsVector().size() == static_cast<std::size_t>(numfmt::ParseInt(c[1]));
     if (what == "idle")
         return m_bIdleSeen;
     if (what == "editor" || what == "no-editor" || what == "sheet" || what == "no-sheet" || what == "checked")
@@ -288,5 +289,5 @@ void CScriptRunner::CloseShownHelp()
 
 void CScriptRunner::Quit()
 {
-    GetTavixApp().MainFrame()->Close();
+    DrivenApp().MainFrame()->Close();
 }
