@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
-// The option blocks the application object holds; plain values, copied whole by the
-// options sheet.
+// The option blocks the application object holds; plain values. The settings table
+// (SettingsTable.h) stores them and copies them for the options sheet.
 
 struct DstExportSettings {
     int m_bAnalogScaled = 0;
@@ -49,4 +51,28 @@ struct C3dSelectionSettings : SelectionSettings {
 
 struct MacSelectionSettings : SelectionSettings {
     float m_fScale = 0.0f;  // factor of the MAC EMG report
+};
+
+// The names of the text delimiters, same index as m_nDelimiter: stored as "Delimiter"
+// and shown by the Text Export page.
+inline constexpr std::array<const char*, 3> kDelimiterNames = {"Comma", "Space", "Tab"};
+
+// Every option value the settings store holds; the application object is one of these,
+// an options sheet works on a copy.
+struct OptionSettings {
+    uint8_t m_nExportTo = 0;  // 0 DST, 1 delimited text
+    int m_bLog = 0;
+    std::string m_strLogFile;
+    int m_bLogErrorOnly = 0;
+    DstExportSettings m_dstExport;
+    TextExportSettings m_textExport;
+    C3dSelectionSettings m_c3dSelection;
+    SelectionSettings m_vadSelection;
+    SelectionSettings m_adcSelection;
+    MacSelectionSettings m_macSelection;
+    SelectionSettings m_codasSelection;
+    SelectionSettings m_btsSelection;
+    uint8_t m_nAdcRateIndex = 0;
+    float m_fAdcGenScale = 0.0f;
+    std::map<std::string, std::string> m_mapPellion;  // "Location", "Serial", "Equip", "Res"
 };

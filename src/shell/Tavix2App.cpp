@@ -30,33 +30,8 @@ std::string LogLineBytes(const std::string& message)
 }  // namespace
 
 CTavix2App::CTavix2App(Ui& ui)
-    : m_arrDelimiters{",", " ", "\t"}, m_arrDelimiterNames{"Comma", "Space", "Tab"}, m_ui(ui), m_clock(LocalToday)
+    : m_arrDelimiters{",", " ", "\t"}, m_arrDelimiterNames(kDelimiterNames.begin(), kDelimiterNames.end()), m_ui(ui), m_clock(LocalToday)
 {
-}
-
-void CTavix2App::CopyDstSettings(const DstExportSettings* src, DstExportSettings* dst)
-{
-    *dst = *src;
-}
-
-void CTavix2App::CopyTextSettings(const TextExportSettings* src, TextExportSettings* dst)
-{
-    *dst = *src;
-}
-
-void CTavix2App::CopyC3dSelection(const C3dSelectionSettings* src, C3dSelectionSettings* dst)
-{
-    *dst = *src;
-}
-
-void CTavix2App::CopySelection(const SelectionSettings* src, SelectionSettings* dst)
-{
-    *dst = *src;
-}
-
-void CTavix2App::CopyMacSelection(const MacSelectionSettings* src, MacSelectionSettings* dst)
-{
-    *dst = *src;
 }
 
 void CTavix2App::LogMessage(const std::string& message, bool showBox, bool writeLog)

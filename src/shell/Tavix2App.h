@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@ class Ui;
 
 // The application object: holder of every option setting and of the state documents
 // and the shell share. Framework-free; the wx application owns one.
-class CTavix2App : public CLogPort {
+class CTavix2App : public CLogPort, public OptionSettings {
 public:
     explicit CTavix2App(Ui& ui);
 
@@ -36,20 +35,6 @@ public:
     // reported at load and never replaced.
     void LoadSettings();
     void SaveSettings();
-    void LoadExportSettings(const CSettingsStore& store);
-    void SaveExportSettings(CSettingsStore& store) const;
-    void LoadC3dSelection(const CSettingsStore& store);
-    void LoadVadSelection(const CSettingsStore& store);
-    void LoadAdcSelection(const CSettingsStore& store);
-    void LoadMacSelection(const CSettingsStore& store);
-    void LoadCodasSelection(const CSettingsStore& store);
-    void LoadBtsSelection(const CSettingsStore& store);
-    void SaveC3dSelection(CSettingsStore& store) const;
-    void SaveVadSelection(CSettingsStore& store) const;
-    void SaveAdcSelection(CSettingsStore& store) const;
-    void SaveMacSelection(CSettingsStore& store) const;
-    void SaveCodasSelection(CSettingsStore& store) const;
-    void SaveBtsSelection(CSettingsStore& store) const;
 
     // "Recent File List" File1..File9 of the settings store into m_recentFiles (up to the
     // first empty entry) and back. Conversion mode never saves it.
@@ -58,12 +43,6 @@ public:
 
     // Records the program's path as "Exe" in the machine-wide settings; failures are silent.
     void RegisterExePath();
-
-    static void CopyDstSettings(const DstExportSettings* src, DstExportSettings* dst);
-    static void CopyTextSettings(const TextExportSettings* src, TextExportSettings* dst);
-    static void CopyC3dSelection(const C3dSelectionSettings* src, C3dSelectionSettings* dst);
-    static void CopySelection(const SelectionSettings* src, SelectionSettings* dst);
-    static void CopyMacSelection(const MacSelectionSettings* src, MacSelectionSettings* dst);
 
     // Box first (when asked), then one line appended to the log file (when asked and
     // logging is on). Errors pass (text, true, true); information lines pass
@@ -95,24 +74,9 @@ public:
     std::vector<std::string> m_arrVdoLabels;
     std::vector<std::string> m_arrVdoNewLabels;
     std::vector<std::string> m_arrVdoExtra;
-    int m_bLog = 0;
-    std::string m_strLogFile;
-    int m_bLogErrorOnly = 0;
     std::vector<std::string> m_arrDelimiters;      // ",", " ", "\t"
-    std::vector<std::string> m_arrDelimiterNames;  // "Comma", "Space", "Tab"
-    uint8_t m_nExportTo = 0;  // 0 DST, 1 delimited text
-    DstExportSettings m_dstExport;
-    TextExportSettings m_textExport;
-    C3dSelectionSettings m_c3dSelection;
-    SelectionSettings m_vadSelection;
-    SelectionSettings m_adcSelection;
-    MacSelectionSettings m_macSelection;
-    SelectionSettings m_codasSelection;
-    SelectionSettings m_btsSelection;
+    std::vector<std::string> m_arrDelimiterNames;  // kDelimiterNames
     std::array<float, 4> m_fAdcRates{50.0f, 59.89f, 60.0f, 200.0f};
-    uint8_t m_nAdcRateIndex = 0;
-    float m_fAdcGenScale = 0.0f;
-    std::map<std::string, std::string> m_mapPellion;  // "Location", "Serial", "Equip", "Res"
     std::vector<std::string> m_recentFiles;  // "Recent File List" File1..File9, most recent first
 
 private:

@@ -166,21 +166,7 @@ namespace {
 // The option settings of one application object copied into another.
 void CopySettings(const CTavix2App& from, CTavix2App& to)
 {
-    to.m_nExportTo = from.m_nExportTo;
-    to.m_bLog = from.m_bLog;
-    to.m_strLogFile = from.m_strLogFile;
-    to.m_bLogErrorOnly = from.m_bLogErrorOnly;
-    to.m_dstExport = from.m_dstExport;
-    to.m_textExport = from.m_textExport;
-    to.m_c3dSelection = from.m_c3dSelection;
-    to.m_vadSelection = from.m_vadSelection;
-    to.m_adcSelection = from.m_adcSelection;
-    to.m_macSelection = from.m_macSelection;
-    to.m_codasSelection = from.m_codasSelection;
-    to.m_btsSelection = from.m_btsSelection;
-    to.m_nAdcRateIndex = from.m_nAdcRateIndex;
-    to.m_fAdcGenScale = from.m_fAdcGenScale;
-    to.m_mapPellion = from.m_mapPellion;
+    static_cast<OptionSettings&>(to) = from;
 }
 
 }  // namespace

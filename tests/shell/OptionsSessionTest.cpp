@@ -1,9 +1,13 @@
 #include "shell/OptionsSession.h"
 
+#include "platform/SettingsStore.h"
+#include "shell/SettingsTable.h"
 #include "shell/Tavix2App.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -104,8 +108,8 @@ TEST(OptionsSession, FlagsToggleAndChoicesCycle)
         }
         EXPECT_EQ(seen, c.texts) << c.page << "/" << c.row;
     }
-    EXPECT_EQ(session.m_dstExport.m_bShowMask, 1);
-    EXPECT_EQ(session.m_textExport.m_bSamplesByFrame, 1);
+    EXPECT_EQ(session.m_settings.m_dstExport.m_bShowMask, 1);
+    EXPECT_EQ(session.m_settings.m_textExport.m_bSamplesByFrame, 1);
 }
 
 TEST(OptionsSession, RowsOutsideThePageChangeNothing)
@@ -193,14 +197,14 @@ TEST(OptionsSession, UntouchedTextKeepsTheValueItRounds)
     session.Page(5).Activate(0, request);
     EXPECT_EQ(request.m_strValue, "0.004883");
     EXPECT_TRUE(session.Page(5).Apply(0, request.m_strValue));
-    EXPECT_EQ(session.m_fAdcGenScale, 0.0048828125f);
+    EXPECT_EQ(session.m_settings.m_fAdcGenScale, 0.0048828125f);
     session.Page(6).Activate(2, request);
     EXPECT_EQ(request.m_strValue, "0.000000");
     EXPECT_TRUE(session.Page(6).Apply(2, request.m_strValue));
-    EXPECT_EQ(session.m_macSelection.m_fScale, 2e-7f);
+    EXPECT_EQ(session.m_settings.m_macSelection.m_fScale, 2e-7f);
     EXPECT_TRUE(session.Page(5).Apply(0, "0.004883"));
     EXPECT_TRUE(session.Page(5).Apply(0, "0.0049"));
-    EXPECT_EQ(session.m_fAdcGenScale, 0.0049f);
+    EXPECT_EQ(session.m_settings.m_fAdcGenScale, 0.0049f);
 }
 
 TEST(OptionsSession, CommitCopiesEveryBlockAndOnlyThen)
@@ -213,8 +217,8 @@ TEST(OptionsSession, CommitCopiesEveryBlockAndOnlyThen)
     session.Page(2).Activate(3, request);
     session.Page(5).Activate(1, request);
     // Fields of pages never shown go back as well.
-    session.m_btsSelection.m_bHeader = 0;
-    session.m_codasSelection = {0, 0, 1, {"CODAS"}, {0}};
+    session.m_settings.m_btsSelection.m_bHeader = 0;
+    session.m_settings.m_codasSelection = {0, 0, 1, {"CODAS"}, {0}};
     EXPECT_EQ(s.app.m_dstExport.m_bAnalogScaled, 1);  // Cancel: the caller never commits
     EXPECT_EQ(s.app.m_c3dSelection.m_arrParSel, before.m_c3dSelection.m_arrParSel);
 
@@ -227,6 +231,49 @@ TEST(OptionsSession, CommitCopiesEveryBlockAndOnlyThen)
     EXPECT_EQ(s.app.m_codasSelection.m_nNumPar, 1);
     EXPECT_EQ(s.app.m_textExport.m_nColumnWidth, before.m_textExport.m_nColumnWidth);
     EXPECT_EQ(s.app.m_fAdcGenScale, before.m_fAdcGenScale);
+}
+
+// Every value in its stored form, by section.
+std::map<std::string, Strings> StoredValues(const OptionSettings& settings)
+{
+    CSettingsStore store{std::string()};
+    SaveOptionSettings(settings, store);
+    std::map<std::string, Strings> values;
+    for (const SettingValue& v : store.Written())
+        values[v.m_strSection].push_back(v.m_strKey + "=" + v.m_strRaw);
+    return values;
+}
+
+TEST(OptionsSession, CommitTakesBackEveryPageValueAndNothingElse)
+{
+    Seeded s;
+    const std::map<std::string, Strings> before = StoredValues(s.app);
+    COptionsSession session(s.app);
+    OptionSettings& e = session.m_settings;
+    e.m_nExportTo = 1;
+    e.m_bLog = 1;
+    e.m_strLogFile = "/elsewhere.log";
+    e.m_bLogErrorOnly = 0;
+    e.m_mapPellion["Res"] = "16";
+    e.m_dstExport = {0, 1, 0, 1, 5, 2};
+    e.m_textExport = {0, 1, 0, 0, 1, 1, 1, 6, 0, 1, 0, 20, 0, 1};
+    e.m_c3dSelection = {{0, 1, 1, {"X"}, {0}}, 0};
+    e.m_vadSelection = {1, 0, 0, {}, {}};
+    e.m_adcSelection = {0, 0, 1, {"A"}, {1}};
+    e.m_macSelection = {{0, 0, 1, {"M"}, {1}}, 0.5f};
+    e.m_codasSelection = {0, 1, 2, {"C", "D"}, {1, 0}};
+    e.m_btsSelection = {0, 0, 1, {"B"}, {1}};
+    e.m_nAdcRateIndex = 3;
+    e.m_fAdcGenScale = 2.0f;
+    session.CommitTo(s.app);
+    const std::map<std::string, Strings> edited = StoredValues(e);
+    const std::map<std::string, Strings> after = StoredValues(s.app);
+    ASSERT_EQ(after.size(), 11u);
+    for (const auto& [section, values] : after) {
+        const bool onPages = section != "Settings" && section != "Pellion";
+        EXPECT_EQ(values, onPages ? edited.at(section) : before.at(section)) << section;
+        EXPECT_NE(edited.at(section), before.at(section)) << section << " was not changed by the test";
+    }
 }
 
 TEST(OptionsSession, FirstPageFollowsTheExportFormat)
