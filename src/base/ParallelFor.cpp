@@ -6,6 +6,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 
 namespace {
@@ -49,10 +50,19 @@ private:
 
 }  // namespace
 
+unsigned UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 unsigned HelperThreads(uint64_t items)
 {
     // Read once: callers size scratch memory by the count the run later uses.
-    static const unsigned processors = std::thread::hardware_concurrency();
+    static const unsigned processors = UsableProcessors();
     if (items < 2 || processors < 2)
         return 0;
     const unsigned spare = std::max(1u, processors - 2);
