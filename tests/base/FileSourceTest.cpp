@@ -56,6 +56,41 @@ TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
     EXPECT_FALSE(file.Failed());
 }
 
+// Reads for other threads: straight into the destination, the position and the window
+// left alone, short at the end; a source that is not open fails.
+TEST(FileSource, ReadAtLeavesThePositionAndComesBackShortAtTheEnd)
+{
+    CTempDir dir;
+    const std::vector<uint8_t> bytes = Counting(200000);
+    ASSERT_TRUE(WriteFileBytes(dir.File("f"), bytes));
+    CFileSource file;
+    FileErrorCause cause = FileErrorCause::Generic;
+    ASSERT_TRUE(file.Open(dir.File("f"), cause));
+    uint8_t first[4] = {};
+    ASSERT_EQ(file.Read(first, sizeof first), 4u);
+    const struct {
+        uint64_t offset;
+        size_t count;
+        size_t got;
+    } reads[] = {{0, 10, 10}, {65530, 70000, 70000}, {199990, 100, 10}, {200000, 5, 0}, {900000, 5, 0}};
+    for (const auto& r : reads) {
+        std::vector<uint8_t> got(r.count, 0xAA);
+        size_t n = 99;
+        ASSERT_TRUE(file.ReadAt(r.offset, got.data(), got.size(), n)) << r.offset;
+        ASSERT_EQ(n, r.got) << r.offset;
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<long>(n), bytes.begin() + static_cast<long>(std::min<uint64_t>(r.offset, bytes.size()))));
+        EXPECT_EQ(got[r.count - 1], n == r.count ? bytes[r.offset + r.count - 1] : 0xAA) << r.offset;
+    }
+    EXPECT_EQ(file.Position(), 4u);
+    ASSERT_EQ(file.Read(first, sizeof first), 4u);
+    EXPECT_EQ(first[0], 4);
+    EXPECT_FALSE(file.Failed());
+    CFileSource closed;
+    size_t n = 99;
+    EXPECT_FALSE(closed.ReadAt(0, first, 1, n));
+    EXPECT_EQ(n, 0u);
+}
+
 TEST(FileSource, OpensOnlyRegularFiles)
 {
     CTempDir dir;

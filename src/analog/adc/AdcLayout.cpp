@@ -1,9 +1,11 @@
 #include "analog/adc/AdcLayout.h"
 
-#include "base/ByteReader.h"
+#include "analog/InterleavedFrames.h"
 #include "base/FileSource.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -108,20 +110,20 @@ AdcScanResult ScanAdcFile(CFileSource& file, AdcLayout& layout)
     return AdcScanResult::Ok;
 }
 
-uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest)
+uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest, int& error)
 {
-    const size_t channels = dest.size();
-    std::vector<uint8_t> bytes(2 * channels);
-    std::vector<int16_t> record(channels);
-    uint32_t read = 0;
-    for (const uint64_t offset : layout.m_records) {
-        file.Seek(offset);
-        if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-            break;
-        CByteReader::DecodeWords(ProcessorFormat::Intel, bytes.data(), record.data(), channels);
-        for (size_t c = 0; c < channels; ++c)
-            dest[c][read] = record[c];
-        ++read;
-    }
-    return read;
+    const std::vector<uint64_t>& records = layout.m_records;
+    const uint64_t sampleBytes = SampleBytes(layout);
+    const auto cut = std::find_if(records.begin(), records.end(),
+                                  [&](uint64_t at) { return at + sampleBytes > file.Size(); });
+    const auto whole = static_cast<uint32_t>(cut - records.begin());
+    if (whole == 0)
+        return 0;
+    FramePlacement at(records[0], layout.m_nRecordSize);
+    for (uint32_t r = 1; r < whole && at.m_offsets.empty(); ++r)
+        if (records[r] != records[0] + r * layout.m_nRecordSize)
+            at.m_offsets = std::span(records).first(whole);
+    const FramesRead read = ReadInterleavedFrames(file, at, whole, dest);
+    error = read.m_nError;
+    return static_cast<uint32_t>(read.m_nWhole);
 }

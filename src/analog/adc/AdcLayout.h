@@ -27,7 +27,8 @@ enum class AdcScanResult { Ok, UnknownType, UnknownRsxRecordSize };
 // header is an unknown type.
 AdcScanResult ScanAdcFile(CFileSource& file, AdcLayout& layout);
 
-// Reads the samples of each record in turn into channel c's buffer dest[c] at the
-// record's index, up to the first record whose samples are not all in the file; returns
-// how many records were read whole.
-uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest);
+// Reads the samples of the records into channel c's buffer dest[c] at the record's
+// index, up to the first record whose samples are not all in the file; returns how many
+// records were read whole, error the errno of a failed read or 0. The samples of the
+// records after them are left as they were.
+uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest, int& error);
