@@ -16,15 +16,11 @@
 // Where the frames of an analog file lie: frame f's bytes start at m_nStart + f x
 // m_nStride, or at m_offsets[f] where the file spaces its frames unevenly.
 struct FramePlacement {
-    explicit FramePlacement(uint64_t start, uint64_t stride = 0, int shift = 0)
-        : m_nStart(start), m_nStride(stride), m_nShift(shift)
-    {
-    }
+    explicit FramePlacement(uint64_t start, uint64_t stride = 0) : m_nStart(start), m_nStride(stride) {}
 
     uint64_t m_nStart = 0;
     uint64_t m_nStride = 0;               // bytes from one frame to the next; 0: back to back
     std::span<const uint64_t> m_offsets;  // every frame's start, when not empty
-    int m_nShift = 0;                     // for words: bits each is shifted right by
 };
 
 // What a read of frames found.

@@ -3,9 +3,8 @@
 #include <cstring>
 
 FramesRead ReadInterleavedFrames(const CFileSource& file, const FramePlacement& placement, uint64_t frames,
-                                 std::span<int16_t* const> dest)
+                                 std::span<int16_t* const> dest, int shift)
 {
-    const int shift = placement.m_nShift;
     const auto scatter = [&](const uint8_t* raw, uint64_t first, size_t count, const auto& at) {
         ScatterChannels(raw, count, at, dest, first, [shift](const uint8_t* bytes) {
             int16_t word;

@@ -9,7 +9,8 @@
 // Reads an open file front to back as lines of text, as a text-mode stream gives them:
 // a line ends at LF, one CR right before the LF is dropped (a lone CR stays in the
 // line), a 0x1A byte ends the file wherever it stands, and a last line without LF is a
-// line. One pass with no seeking; lines may span any number of buffer loads.
+// line. One pass front to back unless Seek moves it; lines may span any number of buffer
+// loads.
 class CLineSource {
 public:
     // The byte that ends the text wherever it stands.
@@ -25,7 +26,8 @@ public:
     // failed (Failed() tells which).
     bool ReadLine(std::string& line);
     bool Failed() const { return m_file.Failed(); }
-    // True once the end of the file or a 0x1A byte has been reached: no line follows.
+    // True once the end of the file, a 0x1A byte or a failed read has been reached: no
+    // line follows.
     bool Ended() const { return m_bEnded; }
 
     // Where the next line begins in the file.

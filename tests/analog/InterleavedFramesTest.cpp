@@ -87,10 +87,10 @@ TEST(InterleavedFrames, EverySampleLandsWhereAFrontToBackReadPutsIt)
         std::vector<int16_t*> dest;
         for (std::vector<int16_t>& channel : samples)
             dest.push_back(channel.data());
-        FramePlacement at(c.start, c.gap != 0 ? 2 * static_cast<uint64_t>(c.channels) + c.gap : 0, c.shift);
+        FramePlacement at(c.start, c.gap != 0 ? 2 * static_cast<uint64_t>(c.channels) + c.gap : 0);
         if (c.uneven)
             at.m_offsets = laid.offsets;
-        const FramesRead read = ReadInterleavedFrames(file, at, c.frames, dest);
+        const FramesRead read = ReadInterleavedFrames(file, at, c.frames, dest, c.shift);
         EXPECT_EQ(read.m_nError, 0) << c.name;
         EXPECT_FALSE(read.m_bRefused) << c.name;
         EXPECT_EQ(read.m_nWhole, WholeFrames(laid, c)) << c.name;

@@ -31,7 +31,7 @@ bool CCod::ReadData(CFileSource& file)
         Warn("The file holds " + numfmt::UInt(m_nFrames) + " of the " + numfmt::UInt(announced) +
              " frames its header announces");
     const FramesRead read =
-        ReadInterleavedFrames(file, FramePlacement(Layout().m_nDataStart, 0, 2), m_nFrames, ChannelWords());
+        ReadInterleavedFrames(file, FramePlacement(Layout().m_nDataStart), m_nFrames, ChannelWords(), 2);
     if (read.m_nError != 0) {
         ReportError(GetFileErrorText(FileErrorCauseFromErrno(read.m_nError)));
         return false;
