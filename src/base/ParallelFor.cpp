@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cerrno>
 #include <exception>
 #include <mutex>
 #include <sched.h>
-#include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,11 +54,20 @@ private:
 
 unsigned UsableProcessors()
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) == 0)
-        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-    return std::max(1u, std::thread::hardware_concurrency());
+    // The kernel refuses a mask smaller than its own processor count; it grows until it fits.
+    std::vector<unsigned long> mask(16);
+    const auto get = [&] {
+        return ::sched_getaffinity(0, mask.size() * sizeof(unsigned long), reinterpret_cast<cpu_set_t*>(mask.data()));
+    };
+    while (get() != 0) {
+        if (errno != EINVAL || mask.size() >= (std::size_t{1} << 16))
+            return 1;
+        mask.resize(mask.size() * 2);
+    }
+    unsigned count = 0;
+    for (const unsigned long bits : mask)
+        count += static_cast<unsigned>(std::popcount(bits));
+    return std::max(1u, count);
 }
 
 unsigned HelperThreads(uint64_t items)

@@ -18,15 +18,26 @@ std::vector<uint8_t> Counting(size_t size)
     return bytes;
 }
 
-TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
-{
+// A file of 200000 counting bytes, open.
+struct CountingFile {
+    CountingFile()
+    {
+        EXPECT_TRUE(WriteFileBytes(dir.File("f"), bytes));
+        EXPECT_TRUE(file.Open(dir.File("f"), cause));
+    }
+
     CTempDir dir;
     const std::vector<uint8_t> bytes = Counting(200000);
-    ASSERT_TRUE(WriteFileBytes(dir.File("f"), bytes));
     CFileSource file;
     FileErrorCause cause = FileErrorCause::Generic;
-    ASSERT_TRUE(file.Open(dir.File("f"), cause));
-    EXPECT_EQ(cause, FileErrorCause::None);
+};
+
+TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
+{
+    CountingFile f;
+    CFileSource& file = f.file;
+    const std::vector<uint8_t>& bytes = f.bytes;
+    EXPECT_EQ(f.cause, FileErrorCause::None);
     EXPECT_EQ(file.Size(), bytes.size());
     // Offsets across the read-ahead window, a read larger than it, and back again.
     const struct {
@@ -60,12 +71,9 @@ TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
 // left alone, short at the end; a source that is not open fails.
 TEST(FileSource, ReadAtLeavesThePositionAndComesBackShortAtTheEnd)
 {
-    CTempDir dir;
-    const std::vector<uint8_t> bytes = Counting(200000);
-    ASSERT_TRUE(WriteFileBytes(dir.File("f"), bytes));
-    CFileSource file;
-    FileErrorCause cause = FileErrorCause::Generic;
-    ASSERT_TRUE(file.Open(dir.File("f"), cause));
+    CountingFile f;
+    CFileSource& file = f.file;
+    const std::vector<uint8_t>& bytes = f.bytes;
     uint8_t first[4] = {};
     ASSERT_EQ(file.Read(first, sizeof first), 4u);
     const struct {
@@ -78,7 +86,8 @@ TEST(FileSource, ReadAtLeavesThePositionAndComesBackShortAtTheEnd)
         size_t n = 99;
         ASSERT_TRUE(file.ReadAt(r.offset, got.data(), got.size(), n)) << r.offset;
         ASSERT_EQ(n, r.got) << r.offset;
-        EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<long>(n), bytes.begin() + static_cast<long>(std::min<uint64_t>(r.offset, bytes.size()))));
+        const auto from = bytes.begin() + static_cast<long>(std::min<uint64_t>(r.offset, bytes.size()));
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<long>(n), from)) << r.offset;
         EXPECT_EQ(got[r.count - 1], n == r.count ? bytes[r.offset + r.count - 1] : 0xAA) << r.offset;
     }
     EXPECT_EQ(file.Position(), 4u);
