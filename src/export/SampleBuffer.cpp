@@ -25,8 +25,8 @@ size_t RoundUp(size_t bytes, size_t unit)
     return (bytes + unit - 1) / unit * unit;
 }
 
-// Bytes of the block at which a buffer of this size starts: large buffers on a page of
-// their own, so threads filling different buffers never share one, small ones on a line.
+// Bytes from one buffer of the block to the next: a large buffer starts on a page, so the
+// runs of whole pages that threads fill in it are theirs alone; a small one on a line.
 size_t BlockStride(size_t bytes)
 {
     return RoundUp(bytes, bytes >= kMappedBytes ? kPageBytes : kLineBytes);
