@@ -1,15 +1,12 @@
 #include "base/ParallelFor.h"
 
+#include "base/ProcessorCount.h"
 #include "base/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
-#include <cerrno>
 #include <exception>
 #include <mutex>
-#include <sched.h>
-#include <vector>
 
 namespace {
 
@@ -52,28 +49,10 @@ private:
 
 }  // namespace
 
-unsigned UsableProcessors()
-{
-    // The kernel refuses a mask smaller than its own processor count; it grows until it fits.
-    std::vector<unsigned long> mask(16);
-    const auto get = [&] {
-        return ::sched_getaffinity(0, mask.size() * sizeof(unsigned long), reinterpret_cast<cpu_set_t*>(mask.data()));
-    };
-    while (get() != 0) {
-        if (errno != EINVAL || mask.size() >= (std::size_t{1} << 16))
-            return 1;
-        mask.resize(mask.size() * 2);
-    }
-    unsigned count = 0;
-    for (const unsigned long bits : mask)
-        count += static_cast<unsigned>(std::popcount(bits));
-    return std::max(1u, count);
-}
-
 unsigned HelperThreads(uint64_t items)
 {
     // Read once: callers size scratch memory by the count the run later uses.
-    static const unsigned processors = UsableProcessors();
+    static const auto processors = static_cast<unsigned>(UsableProcessorCount());
     if (items < 2 || processors < 2)
         return 0;
     const unsigned spare = std::max(1u, processors - 2);

@@ -32,6 +32,9 @@ const FrameCase kCases[] = {
     {"words keeping their upper 14 bits", 2, 70000, 1156, 0, false, 2},
     {"a file cut within the last frame", 3, 70000, 0, 0, false, 0, 3},
     {"a file that ends thousands of frames early", 4, 70000, 40, 0, false, 0, 8 * 20001 + 5},
+    {"a single frame cut within its last word", 9, 1, 7, 0, false, 0, 1},
+    {"frames that fill a chunk exactly, one more", 32, 3 * 4096 + 1, 0},
+    {"a frame larger than a chunk, the last cut", 140001, 3, 3, 0, false, 0, 5},
 };
 
 struct FrameFile {

@@ -71,6 +71,27 @@ Outcome ReadByTheRules(const std::string& text, int channels, uint32_t expected)
     return out;
 }
 
+// The reader takes text as the line rules take it: the same success, message and, once
+// read, every sample.
+void ExpectReadByTheRules(CMacReadHarness& h, const std::string& text, int channels, uint32_t frames,
+                          const std::string& label)
+{
+    const Outcome expected = ReadByTheRules(text, channels, frames);
+    const bool ok = h.ReadText(text);
+    ASSERT_EQ(ok, expected.ok) << label << ": " << h.Box();
+    EXPECT_EQ(h.Box(), expected.message) << label;
+    if (!ok)
+        return;
+    ASSERT_EQ(h.Mac().m_nFrames, frames) << label;
+    uint64_t wrong = 0;
+    for (int c = 0; c < channels; ++c) {
+        const int16_t* samples = h.Mac().m_data[static_cast<size_t>(c)].m_pSamples.Ints();
+        for (uint32_t f = 0; f < frames; ++f)
+            wrong += samples[f] != expected.samples[static_cast<size_t>(c)][f];
+    }
+    EXPECT_EQ(wrong, 0u) << label;
+}
+
 std::string DataLine(std::mt19937& random, int channels)
 {
     std::string line;
@@ -146,21 +167,108 @@ TEST(MacLinesProperty, EveryFileReadsAsTheLineRulesReadIt)
         const unsigned disturbances = round % 3 == 0 ? 0 : 1 + round % 3 / 2;
         for (unsigned d = 0; d < disturbances; ++d)
             Disturb(random, text, dataStart, channels, (static_cast<unsigned>(round) + 5 * d) % kDisturbances);
-        const Outcome expected = ReadByTheRules(text, channels, shape.frames);
-        const bool ok = h.ReadText(text);
-        ASSERT_EQ(ok, expected.ok) << "round " << round << ": " << h.Box();
-        EXPECT_EQ(h.Box(), expected.message) << "round " << round;
-        if (!ok)
-            continue;
-        ASSERT_EQ(h.Mac().m_nFrames, shape.frames) << "round " << round;
-        uint64_t wrong = 0;
-        for (int c = 0; c < channels; ++c) {
-            const int16_t* samples = h.Mac().m_data[static_cast<size_t>(c)].m_pSamples.Ints();
-            for (uint32_t f = 0; f < shape.frames; ++f)
-                wrong += samples[f] != expected.samples[static_cast<size_t>(c)][f];
-        }
-        EXPECT_EQ(wrong, 0u) << "round " << round;
+        ExpectReadByTheRules(h, text, channels, shape.frames, "round " + std::to_string(round));
     }
+}
+
+// Headers that announce 40 frames in the forms the number reading takes: signs,
+// exponents, a divisor of 0 or below 0 that leaves the rate alone.
+const char* const kHeaders40[] = {"a b 40 1 1 3", "a b +4e1 1 1 3", "a b 4.0E+1 +1 -1 3", "a b 0.4e2 2 2 3",
+                                  "a b 400e-1 1 0 3"};
+
+enum class Where { Middle, BeforeLast, Last };
+
+struct AwkwardLine {
+    const char* name;
+    Where where;
+    enum { Replace, Insert, Erase, CutEnd } edit;
+    // The line that replaces the one there or goes before it: "\n" stands for the file's
+    // line end, '#' for a NUL byte.
+    const char* text;
+};
+
+// One line unlike the others among lines that are all alike: where the block read must
+// hand over to the line-by-line read, or must not have taken the line as one of its own.
+const AwkwardLine kAwkwardLines[] = {
+    {"all alike", Where::Middle, AwkwardLine::Replace, nullptr},
+    {"a short line", Where::Middle, AwkwardLine::Replace, "00000\n"},
+    {"a long line", Where::Middle, AwkwardLine::Replace, "0000000\n"},
+    {"a short line before the last", Where::BeforeLast, AwkwardLine::Replace, "0000\n"},
+    {"a long last line", Where::Last, AwkwardLine::Replace, "0000000\n"},
+    {"an empty line", Where::Middle, AwkwardLine::Insert, "\n"},
+    {"blanks only", Where::Middle, AwkwardLine::Insert, "      \n"},
+    {"a skipped line", Where::Middle, AwkwardLine::Insert, "~ 2 NOTE\n"},
+    {"a skipped line of the data's width", Where::BeforeLast, AwkwardLine::Insert, "~12345\n"},
+    {"CR LF among LF, or LF among CR LF", Where::Middle, AwkwardLine::Replace, nullptr},
+    {"a lone CR within a line", Where::Middle, AwkwardLine::Replace, "00\r000\n"},
+    {"a CR for the last character", Where::Middle, AwkwardLine::Replace, "00000\r\n"},
+    {"characters below the digits, a NUL and high bytes", Where::Middle, AwkwardLine::Replace,
+     " !#\xff\x7f/\n"},
+    {"NUL bytes", Where::BeforeLast, AwkwardLine::Replace, "0##000\n"},
+    {"the end-of-text byte", Where::Middle, AwkwardLine::Replace, "00\x1A" "000\n"},
+    {"a line more", Where::Last, AwkwardLine::Insert, "oooooo\n"},
+    {"a line fewer", Where::Middle, AwkwardLine::Erase, nullptr},
+    {"the last line without its line end", Where::Last, AwkwardLine::CutEnd, nullptr},
+    {"the last line short and without its line end", Where::Last, AwkwardLine::Replace, "00000"},
+    {"empty and skipped lines after the last", Where::Last, AwkwardLine::Insert, nullptr},
+};
+
+std::string WithLineEnd(std::string_view text, std::string_view lineEnd)
+{
+    std::string line;
+    for (const char c : text)
+        line += c == '\n' ? std::string(lineEnd) : std::string(1, c == '#' ? '\0' : c);
+    return line;
+}
+
+// The text of a file of `frames` data lines of three channels with the awkward line put
+// in, the lines ending in lineEnd.
+std::string AwkwardFile(const char* header, uint32_t frames, const AwkwardLine& a, std::string_view lineEnd)
+{
+    std::mt19937 random(frames);
+    std::vector<std::string> lines;
+    for (uint32_t f = 0; f < frames; ++f)
+        lines.push_back(DataLine(random, 3) + std::string(lineEnd));
+    const size_t at = a.where == Where::Middle ? frames / 2 : a.where == Where::BeforeLast ? frames - 2 : frames - 1;
+    const std::string otherEnd = lineEnd == "\n" ? "\r\n" : "\n";
+    if (a.text != nullptr && a.edit == AwkwardLine::Replace)
+        lines[at] = WithLineEnd(a.text, lineEnd);
+    else if (a.edit == AwkwardLine::Replace)
+        lines[at] = lines[at].substr(0, 6) + otherEnd;
+    else if (a.text != nullptr && a.edit == AwkwardLine::Insert)
+        lines.insert(lines.begin() + static_cast<long>(at) + (a.where == Where::Last), WithLineEnd(a.text, lineEnd));
+    else if (a.edit == AwkwardLine::Insert)
+        lines.push_back(WithLineEnd("\n~ end\n\n", lineEnd));
+    else if (a.edit == AwkwardLine::Erase)
+        lines.erase(lines.begin() + static_cast<long>(at));
+    else
+        lines[at].resize(6);
+    std::string text = WithLineEnd(std::string(header) + "\n~ 2 E0\n~ 2 E1\n~ 2 E2\n", lineEnd);
+    for (const std::string& line : lines)
+        text += line;
+    return text;
+}
+
+TEST(MacLinesProperty, AnAwkwardLineAmongLinesAllAlikeReadsAsTheLineRulesReadIt)
+{
+    CMacReadHarness h;
+    for (const char* header : kHeaders40)
+        for (const AwkwardLine& a : kAwkwardLines)
+            for (const char* lineEnd : {"\n", "\r\n"})
+                ExpectReadByTheRules(h, AwkwardFile(header, 40, a, lineEnd), 3, 40,
+                                     std::string(header) + ", " + a.name + (lineEnd[0] == '\r' ? ", CR LF" : ""));
+}
+
+// The same lines in files of several blocks of the read, the header as plain as can be.
+TEST(MacLinesProperty, AnAwkwardLineInALongFileReadsAsTheLineRulesReadIt)
+{
+    CMacReadHarness h;
+    for (const AwkwardLine& a : kAwkwardLines)
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            const std::string header = "a b 70001 1 1 3";
+            ExpectReadByTheRules(h, AwkwardFile(header.c_str(), 70001, a, lineEnd), 3, 70001,
+                                 std::string(a.name) + (lineEnd[0] == '\r' ? ", CR LF" : ""));
+        }
 }
 
 }  // namespace

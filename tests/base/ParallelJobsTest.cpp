@@ -10,7 +10,6 @@
 #include <chrono>
 #include <mutex>
 #include <numeric>
-#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -95,26 +94,6 @@ TEST(OrderedPieces, AnExceptionFromRenderComesOutAfterTheEarlierPieces)
                      [&](uint64_t, std::string_view) { return ++taken, true; }),
                  std::runtime_error);
     EXPECT_EQ(taken, 37u);
-}
-
-// The count follows the mask the thread may run on, as `taskset -c 0,1` leaves it,
-// whatever the machine holds.
-TEST(ParallelFor, UsableProcessorsCountsTheAffinityMask)
-{
-    cpu_set_t all;
-    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
-    EXPECT_EQ(UsableProcessors(), static_cast<unsigned>(CPU_COUNT(&all)));
-    cpu_set_t narrowed;
-    CPU_ZERO(&narrowed);
-    unsigned kept = 0;
-    for (int cpu = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
-        if (CPU_ISSET(cpu, &all)) {
-            CPU_SET(cpu, &narrowed);
-            ASSERT_EQ(::sched_setaffinity(0, sizeof narrowed, &narrowed), 0);
-            ++kept;
-            EXPECT_EQ(UsableProcessors(), kept);
-        }
-    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
 }
 
 TEST(ParallelFor, EveryItemRunsOnceOnAWorkerOfItsOwnIndex)
