@@ -21,3 +21,17 @@ TEST(AnalogDescriptors, EveryFlagHasItsHook)
         EXPECT_FALSE(f.format.m_core.m_bVdoFlavour) << f.name << ": no analog document writes the VDO flavour";
     }
 }
+
+// The parameter-length report names the template's writer for every format but BTS.
+TEST(AnalogDescriptors, ParameterLengthReportNamesTheTemplateExceptForBts)
+{
+    const struct {
+        const char* name;
+        const CAnalogDescriptor& format;
+        const char* tag;
+    } formats[] = {{"ADC", kAdcFormat, "CAdcDoc"},         {"BTS", kBtsFormat, "CBtsDoc"},
+                   {"CODAS dat", kCodDatFormat, "CAdcDoc"}, {"CODAS wdq", kCodWdqFormat, "CAdcDoc"},
+                   {"MAC", kMacFormat, "CAdcDoc"},          {"VAD", kVadFormat, "CAdcDoc"}};
+    for (const auto& f : formats)
+        EXPECT_EQ(f.format.m_core.m_strParamReportTag, f.tag) << f.name;
+}

@@ -1,6 +1,7 @@
 #include "export/gui/CoreWxDoc.h"
 
 #include "base/PathFunctions.h"
+#include "base/Ui.h"
 #include "export/gui/DocTreeView.h"
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
@@ -40,6 +41,10 @@ bool CCoreWxDoc::OnOpenDocument(const wxString& filename)
 bool CCoreWxDoc::OnCloseDocument()
 {
     m_pDoc->OnCloseDocument();
+    // The last document takes its status text with it; otherwise the one that comes
+    // to the front shows its own.
+    if (GetDocumentManager()->GetDocumentsVector().size() <= 1)
+        m_pDoc->GetApp().GetUi().SetStatusText(std::string());
     return wxDocument::OnCloseDocument();
 }
 

@@ -73,6 +73,12 @@ bool CDocTreeView::OnClose(bool deleteWindow)
     return true;
 }
 
+void CDocTreeView::OnActivateView(bool activate, wxView*, wxView*)
+{
+    if (activate)
+        Doc().ShowStatus();
+}
+
 void CDocTreeView::FillTree()
 {
     CDocumentCore& doc = Doc();

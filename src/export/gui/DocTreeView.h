@@ -18,6 +18,8 @@ public:
     void OnDraw(wxDC* dc) override;
     void OnUpdate(wxView* sender, wxObject* hint) override;
     bool OnClose(bool deleteWindow) override;
+    // The window came to the front: the status pane shows its document's text.
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
 
     void FillTree();
     void RefreshImages();

@@ -1,5 +1,6 @@
 #include "shell/gui/DesktopEntry.h"
 
+#include "shell/EscapedError.h"
 #include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/ToolkitAsserts.h"
 #include "shell/gui/WxUi.h"
@@ -39,12 +40,19 @@ int RunDesktop(int, char** argv, const std::vector<std::string>& filesToOpen, co
     }
     auto& app = GetTavixApp();
     int status = 0;
-    if (app.CallOnInit()) {
-        status = app.OnRun();
-        app.OnExit();
-    } else {
-        app.FinishRun();
-        status = app.StartFileFailed() ? 1 : 0;
+    // What escapes start-up, the main loop or the exit is reported and ends the program;
+    // its settings are not saved.
+    try {
+        if (app.CallOnInit()) {
+            status = app.OnRun();
+            app.OnExit();
+        } else {
+            app.FinishRun();
+            status = app.StartFileFailed() ? 1 : 0;
+        }
+    } catch (...) {
+        app.Core().LogErrorIn(kEscapedErrorPlace, EscapedErrorText());
+        status = 1;
     }
     wxEntryCleanup();
     return status;

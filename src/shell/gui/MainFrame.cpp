@@ -50,6 +50,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     CreateToolbar();
     CreateStatusPanes();
     SetDropTarget(new CFileDropTarget);
+    // Room for the document tabs and a few lines of a tree, however small a stored
+    // placement: below that the toolkit cannot lay the tabs out.
+    SetMinClientSize(FromDIP(wxSize(240, 120)));
     const wxRect r = GetRect();
     m_rcNormal = {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);

@@ -1,6 +1,7 @@
 #include "shell/gui/Tavix2WxApp.h"
 
 #include "shell/DocumentKinds.h"
+#include "shell/EscapedError.h"
 #include "shell/MenuTables.h"
 #include "shell/PlacementCodec.h"
 #include "shell/RecentMenu.h"
@@ -66,6 +67,17 @@ bool CTavix2WxApp::OnInit()
     m_pFrame->ShowWithPlacement(kSwShowNormal);
     m_pFrame->SetTitle("Kestrova Tavix2");
     return true;
+}
+
+bool CTavix2WxApp::OnExceptionInMainLoop()
+{
+    m_app.LogErrorIn(kEscapedErrorPlace, EscapedErrorText());
+    return true;
+}
+
+void CTavix2WxApp::OnUnhandledException()
+{
+    m_app.LogErrorIn(kEscapedErrorPlace, EscapedErrorText());
 }
 
 int CTavix2WxApp::OnExit()

@@ -26,6 +26,10 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // A failure that escapes an event handler is reported ("ERROR in Tavix2 : ...", box
+    // and log) and the program goes on: the command it ended has failed, nothing else.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
     // Saves the settings; runs once, whichever way the program ends.
     void FinishRun();
     bool StartFileFailed() const { return m_bStartFileFailed; }
