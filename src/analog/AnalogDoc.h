@@ -44,6 +44,7 @@ public:
     void OnDefaultsAccepted() override;
 
     const std::string& SourcePath() const override { return m_pReader->m_strFilePath; }
+    std::vector<std::string> OtherFilesRead() const override { return m_pReader->m_arrOtherFilesRead; }
     const std::vector<CGroup>& Groups() const override { return m_pReader->m_groups; }
     const std::vector<CParam>& Params() const override { return m_pReader->m_params; }
     std::size_t ChannelCount() const override { return m_pReader->m_data.size(); }

@@ -30,6 +30,7 @@ void CAnalogReader::Empty()
     if (m_bDataAllocated)
         FreeData();
     ClearParams();
+    m_arrOtherFilesRead.clear();
 }
 
 std::vector<std::string> CAnalogReader::GetChannelLabels() const

@@ -40,6 +40,7 @@ public:
     std::vector<std::string> GetChannelLabels() const;
 
     std::string m_strFilePath;  // set by the document before reading
+    std::vector<std::string> m_arrOtherFilesRead;  // besides the file itself (VAD: its parameter file)
     int m_bDataAllocated = 0;
     std::vector<CAnalog> m_data;  // one per channel, in channel order
 

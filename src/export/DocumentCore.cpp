@@ -33,6 +33,14 @@ void CDocumentCore::OnCloseDocument()
     EmptyReader();
 }
 
+std::vector<std::string> CDocumentCore::FilesRead() const
+{
+    std::vector<std::string> files{SourcePath()};
+    const std::vector<std::string> others = OtherFilesRead();
+    files.insert(files.end(), others.begin(), others.end());
+    return files;
+}
+
 void CDocumentCore::InitSelection()
 {
     m_bHeaderSel = 1;

@@ -82,6 +82,9 @@ public:
 
     // What the format's reader holds.
     virtual const std::string& SourcePath() const = 0;
+    // The files the open read besides the data file.
+    virtual std::vector<std::string> OtherFilesRead() const { return {}; }
+    std::vector<std::string> FilesRead() const override;
     virtual const std::vector<CGroup>& Groups() const = 0;
     virtual const std::vector<CParam>& Params() const = 0;
     virtual std::size_t ChannelCount() const = 0;

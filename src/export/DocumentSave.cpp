@@ -55,6 +55,7 @@ uint64_t CDocumentCore::RunExport(const std::string& outputPath, CExportWriter& 
         frame.SetSinkOpener(m_opener);
     ExportRun run;
     run.strSourcePath = SourcePath();
+    run.arrOtherFilesRead = OtherFilesRead();
     run.strOutputPath = outputPath;
     run.nFirstFrame = m_nFirstFrame;
     run.nLastFrame = m_nLastFrame;

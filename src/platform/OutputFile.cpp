@@ -1,6 +1,7 @@
 #include "platform/OutputFile.h"
 
 #include "base/FileWrite.h"
+#include "platform/OutputTemp.h"
 
 #include <atomic>
 #include <cerrno>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kMaxLinks = 40;
-constexpr std::size_t kMaxTempTitle = 200;
 
 // The temporary file the signal handler removes, published only while it is ours.
 std::atomic<const char*> g_pTempToRemove{nullptr};
@@ -70,16 +70,13 @@ int FollowLinks(const std::string& path, std::string& target, struct stat& st)
     return ELOOP;
 }
 
-// ".walk.dst.k3Xq9Z" beside walk.dst.
-std::string TempNameFor(const std::string& target, std::minstd_rand& random)
+// Why the file an export would replace may not be written, or 0: no one may write it
+// (the read-only attribute, which binds the superuser too), or this user may not.
+int WriteDenied(const std::string& target, const struct stat& st)
 {
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const std::size_t slash = target.rfind('/');
-    const std::size_t titleAt = slash == std::string::npos ? 0 : slash + 1;
-    std::string temp = target.substr(0, titleAt) + "." + target.substr(titleAt, kMaxTempTitle) + ".";
-    for (int i = 0; i < 6; ++i)
-        temp += kChars[random() % (sizeof kChars - 1)];
-    return temp;
+    if ((st.st_mode & 0222) == 0)
+        return EACCES;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -144,13 +141,21 @@ int COutputFileSink::Open(const std::string& path)
     std::string target;
     struct stat st {};
     const int found = FollowLinks(path, target, st);
-    if ((found == 0 && S_ISREG(st.st_mode)) || found == ENOENT) {
-        const int error = OpenTemp(target, found == 0 ? &st : nullptr);
-        // A directory that takes no new file: the file is overwritten in place.
-        if (error != EACCES && error != EPERM)
-            return error;
-    }
+    if (found == 0 && S_ISREG(st.st_mode))
+        return OpenOver(target, st);
+    // A new name in a directory that takes no file is refused as the name itself would be.
+    if (found == ENOENT)
+        return OpenTemp(target, nullptr);
     return OpenDirect(path);
+}
+
+// An existing file is only ever replaced whole: one that may not be written, or beside
+// which no temporary file can be made, is refused before it is touched.
+int COutputFileSink::OpenOver(const std::string& target, const struct stat& old)
+{
+    if (const int denied = WriteDenied(target, old))
+        return denied;
+    return OpenTemp(target, &old);
 }
 
 int COutputFileSink::OpenDirect(const std::string& path)
@@ -163,15 +168,17 @@ int COutputFileSink::OpenDirect(const std::string& path)
 // (old) hands on its permission bits.
 int COutputFileSink::OpenTemp(const std::string& target, const struct stat* old)
 {
+    RemoveOutputLeftovers(target);
     std::minstd_rand random(static_cast<unsigned>(std::random_device{}()));
     m_pGuard = std::make_unique<CTempFileGuard>();
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        std::string temp = TempNameFor(target, random);
+        std::string temp = OutputTempName(target, ::getpid(), random);
         const CEndSignalsBlocked blocked;
         m_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         error = m_fd < 0 ? errno : 0;
         if (error == 0) {
+            LockOutputTemp(m_fd);
             m_strTemp = std::move(temp);
             CTempFileGuard::Publish(m_strTemp);
         }

@@ -12,9 +12,11 @@ struct stat;
 // target: the link stays) and renamed over the name only by Commit, so an export that
 // fails or is interrupted leaves the name as it was. The temporary file takes the old
 // file's mode, and is removed on every failure and when SIGINT, SIGTERM or SIGHUP ends
-// the program meanwhile; SIGXFSZ is ignored while it is open, so exceeding a file-size
-// limit is a write error. Any other output (a device, a FIFO), and a file in a
-// directory that takes no new file, is written directly.
+// the program meanwhile; one that SIGKILL left is removed by the next export to its
+// name. SIGXFSZ is ignored while it is open, so exceeding a file-size limit is a write
+// error. An existing file that no one may write, that this user may not write, or
+// beside which no temporary file can be made is refused untouched (EACCES). Any other
+// output (a device, a FIFO) is written directly.
 class COutputFileSink final : public CTextSink {
 public:
     COutputFileSink();
@@ -32,6 +34,7 @@ public:
 
 private:
     int WriteBytes(const char* data, std::size_t size) override;
+    int OpenOver(const std::string& target, const struct stat& old);
     int OpenDirect(const std::string& path);
     int OpenTemp(const std::string& target, const struct stat* old);
 

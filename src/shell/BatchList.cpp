@@ -28,6 +28,16 @@ bool CBatchList::AddLine(const std::string& line)
     return true;
 }
 
+const char* CBatchList::RowFault(std::size_t i) const
+{
+    for (const auto* texts : {&m_arrInput, &m_arrOutput, &m_arrStartFrame, &m_arrEndFrame})
+        if ((*texts)[i].find('\0') != std::string::npos)
+            return "holds a NUL byte";
+    if (TrimWhiteSpace(m_arrInput[i]).empty())
+        return "has no data file";
+    return nullptr;
+}
+
 std::string DefaultBatchOutput(const std::string& input)
 {
     // A relative output is put into the input's directory when the row runs, so the

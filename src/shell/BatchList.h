@@ -17,6 +17,9 @@ struct CBatchList {
     // Adds the row of one line whose line end is already removed; an empty line adds
     // nothing. True when a row was added.
     bool AddLine(const std::string& line);
+    // Why row i cannot run ("holds a NUL byte": no file name can hold one; "has no data
+    // file": its input is empty or blank), or null when it can.
+    const char* RowFault(std::size_t i) const;
 };
 
 // The output of a row without one: the input's file title with ".txt", after the

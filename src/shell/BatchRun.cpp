@@ -1,6 +1,8 @@
 #include "shell/BatchRun.h"
 
 #include "base/FileQueries.h"
+#include "base/NumberFormat.h"
+#include "base/PathFunctions.h"
 #include "base/Ui.h"
 #include "shell/BatchDocHost.h"
 #include "shell/BatchList.h"
@@ -9,7 +11,6 @@
 #include "shell/ConversionRunner.h"
 #include "shell/ExporterFrame.h"
 #include "shell/Tavix2App.h"
-
 
 namespace {
 
@@ -47,9 +48,9 @@ enum class RowEnd { Next, StopRun };
 class CBatchRun {
 public:
     CBatchRun(CTavix2App& app, CBatchDocHost& host, const CBatchList& list,
-              const std::string& batchDir, const BatchStatusFn& showStatus)
-        : m_app(app), m_ui(app.GetUi()), m_host(host), m_list(list), m_strBatchDir(batchDir),
-          m_showStatus(showStatus)
+              const std::string& batchFile, const BatchStatusFn& showStatus)
+        : m_app(app), m_ui(app.GetUi()), m_host(host), m_list(list), m_strBatchFile(batchFile),
+          m_strBatchDir(GetDirFromPath(batchFile)), m_showStatus(showStatus)
     {
     }
 
@@ -65,16 +66,22 @@ public:
 private:
     RowEnd RunRow(std::size_t i)
     {
+        if (const char* fault = m_list.RowFault(i)) {
+            m_app.LogMessage("ERROR in " + m_strBatchFile + " : Row " + numfmt::UInt(i + 1) + " " + fault, false, true);
+            return RowEnd::Next;
+        }
         const BatchRowPaths paths =
             ResolveBatchPaths(m_list.m_arrInput[i], m_list.m_arrOutput[i], m_strBatchDir);
         ShowStatus(m_showStatus, BatchStatusText(paths.m_strInput, paths.m_strOutput));
-        if (IsSameFile(paths.m_strInput, paths.m_strOutput)) {
-            m_app.LogMessage(SameFileRefusalText(paths.m_strOutput), true, true);
-            return RowEnd::Next;
-        }
         CConvertibleDoc* doc = m_host.OpenDocument(paths.m_strInput);
         if (!doc)
             return RowEnd::Next;
+        // Refused before the overwrite question, which would offer to replace it.
+        if (IsSameAsAny(paths.m_strOutput, doc->FilesRead())) {
+            m_app.LogMessage(SameFileRefusalText(paths.m_strOutput), true, true);
+            CloseRow(*doc);
+            return RowEnd::Next;
+        }
         if (PathExists(paths.m_strOutput) && !m_bYesToAll) {
             const Overwrite answer = AskOverwrite(paths.m_strOutput);
             if (answer != Overwrite::Export)
@@ -82,9 +89,14 @@ private:
         }
         NarrowDocumentRange(*doc, m_list.m_arrStartFrame[i], m_list.m_arrEndFrame[i]);
         ExportConvertibleDoc(m_app, *doc, paths.m_strOutput);
-        m_host.CloseDocument(*doc);
-        m_ui.SetStatusText("");
+        CloseRow(*doc);
         return RowEnd::Next;
+    }
+
+    void CloseRow(CConvertibleDoc& doc)
+    {
+        m_host.CloseDocument(doc);
+        m_ui.SetStatusText("");
     }
 
     enum class Overwrite { Export, SkipRow, EndRun };
@@ -110,7 +122,8 @@ private:
     Ui& m_ui;
     CBatchDocHost& m_host;
     const CBatchList& m_list;
-    const std::string& m_strBatchDir;
+    const std::string& m_strBatchFile;
+    const std::string m_strBatchDir;
     const BatchStatusFn& m_showStatus;
     bool m_bYesToAll = false;
 };
@@ -118,7 +131,7 @@ private:
 }  // namespace
 
 void RunBatch(CTavix2App& app, CBatchDocHost& host, const CBatchList& list,
-              const std::string& batchDir, const BatchStatusFn& showStatus)
+              const std::string& batchFile, const BatchStatusFn& showStatus)
 {
-    CBatchRun(app, host, list, batchDir, showStatus).Run();
+    CBatchRun(app, host, list, batchFile, showStatus).Run();
 }

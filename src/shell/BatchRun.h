@@ -14,6 +14,8 @@ using BatchStatusFn = std::function<void(const std::string&)>;
 // the row and leaves its document open, Cancel ends the run), narrows the document's
 // range to the row's frames, exports as conversion mode would and closes the document.
 // The application's batch flag is set for the whole run and cleared on every way out.
-// batchDir is the batch file's directory, which relative inputs are taken from.
+// Relative inputs are taken from the batch file's directory. A row that cannot run (no
+// data file, a NUL byte) is logged against the batch file and skipped; a row whose
+// output is a file its document read is refused before the overwrite question.
 void RunBatch(CTavix2App& app, CBatchDocHost& host, const CBatchList& list,
-              const std::string& batchDir, const BatchStatusFn& showStatus);
+              const std::string& batchFile, const BatchStatusFn& showStatus);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CTavix2App;
 
@@ -18,6 +19,9 @@ public:
     // Only the VAD document writes C3D files.
     virtual bool CanExportC3d() const { return false; }
     virtual uint64_t ExportC3d(const std::string& /*outputPath*/) { return 0; }
+
+    // The files the open read, the data file first; no export writes over one of them.
+    virtual std::vector<std::string> FilesRead() const = 0;
 
     // Export range, inclusive; the batch run narrows it.
     virtual uint32_t GetFirstFrame() const = 0;

@@ -104,7 +104,7 @@ CExporterFrame::CExporterFrame(CTavix2App& app) : m_app(app) {}
 bool CExporterFrame::MayWrite(const ExportRun& run)
 {
     const std::string& out = run.strOutputPath;
-    if (IsSameFile(out, run.strSourcePath)) {
+    if (IsSameFile(out, run.strSourcePath) || IsSameAsAny(out, run.arrOtherFilesRead)) {
         m_app.LogMessage(SameFileRefusalText(out), true, true);
         return false;
     }

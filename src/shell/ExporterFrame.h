@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CTavix2App;
 class CTextSink;
@@ -63,10 +64,12 @@ struct ExportRun {
     int64_t nLastFrame = 0;
     uint32_t nMaxProgress = 0xFFFF;  // range of the progress bar: 16 bits, the EMG report 32
     bool bAskInBatch = false;        // the overwrite question comes during a batch run too
+    std::vector<std::string> arrOtherFilesRead;  // read with the data file; refused as outputs too
 };
 
-// The steps every exporter runs around its content: refusal of the data file as output,
-// overwrite prompt (not in a batch run unless the run asks for it), opening, open-failure report, busy cursor,
+// The steps every exporter runs around its content: refusal of any file the document
+// read (the data file, a parameter file beside it) as output, overwrite prompt (not in
+// a batch run unless the run asks for it), opening, open-failure report, busy cursor,
 // progress, report of a write error or of a writer that failed, size and log line. A
 // file output is written aside and takes its name only once complete, so a failed
 // export leaves the old file. Returns the size written, or 0 when nothing (complete)
@@ -94,7 +97,7 @@ private:
     SinkOpener m_opener;
 };
 
-// The refusal shown and logged when an export would overwrite its own data file.
+// The refusal shown and logged when an export would overwrite a file its document read.
 std::string SameFileRefusalText(const std::string& outputPath);
 // The document error report of an output that did not open: the cause's own text for the
 // path, "Failed to open document." when the cause has none.

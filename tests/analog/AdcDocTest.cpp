@@ -298,7 +298,7 @@ TEST_F(AdcDoc, BatchRowsConvertAdcFiles)
     ASSERT_TRUE(list.AddLine("a.adc,a.dst,5,7"));
     ASSERT_TRUE(list.AddLine("b.ADC"));
     h.m_app.m_nExportTo = 0;
-    RunBatch(h.m_app, host, list, h.m_dir.Path() + "/", {});
+    RunBatch(h.m_app, host, list, h.m_dir.File("batch.txt"), {});
     const std::string a = ReadFileBytes(h.m_dir.File("a.dst"));
     EXPECT_EQ(DstBlock(a, "CH002"), (std::vector<std::string>{"1168", "1205", "1242"}));
     EXPECT_NE(ReadFileBytes(h.m_dir.File("b.txt")).find("!CH003-1\r\n"), std::string::npos);

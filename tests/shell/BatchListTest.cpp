@@ -73,6 +73,30 @@ TEST(BatchFileTest, EmptyLinesSkippedAndRowsStayAligned)
     EXPECT_EQ(list.m_arrEndFrame, end);
 }
 
+TEST(BatchRowTest, RowsThatCannotRunSayWhy)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"a.c3d", nullptr},
+        {"a.c3d,,,", nullptr},
+        {",,,", "has no data file"},
+        {" \t ,out.dst", "has no data file"},
+        {"   ", "has no data file"},
+        {"a\0b.c3d"s, "holds a NUL byte"},
+        {"a.c3d,o\0ut.dst"s, "holds a NUL byte"},
+        {"a.c3d,out.dst,1\0,2"s, "holds a NUL byte"},
+        {"a.c3d,out.dst,1,\0"s, "holds a NUL byte"},
+        {"\0,out.dst"s, "holds a NUL byte"},
+        {",\0"s, "holds a NUL byte"},
+    };
+    for (const auto& [line, fault] : cases) {
+        CBatchList list;
+        ASSERT_TRUE(list.AddLine(line));
+        const char* found = list.RowFault(0);
+        EXPECT_EQ(found ? std::string(found) : "", fault ? std::string(fault) : "") << line;
+    }
+}
+
 TEST(BatchFileTest, UnreadableFileGivesNoRows)
 {
     CTempDir dir;

@@ -49,8 +49,9 @@ void WriteAll(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A document whose file holds its range as "first last". An output named fail.*
-// fails like a full disk; one named throw.* throws out of the exporter.
+// A document whose file holds its range as "first last"; a VAD document also reads the
+// .car file beside it. An output named fail.* fails like a full disk; one named
+// throw.* throws out of the exporter.
 class CFakeDoc : public CConvertibleDoc {
 public:
     CFakeDoc(CTavix2App& app, const std::string& path, bool vad)
@@ -67,6 +68,12 @@ public:
     uint64_t ExportText(const std::string& out) override { return Export("text", out); }
     bool CanExportC3d() const override { return m_bVad; }
     uint64_t ExportC3d(const std::string& out) override { return Export("c3d", out); }
+    std::vector<std::string> FilesRead() const override
+    {
+        if (!m_bVad)
+            return {m_strPath};
+        return {m_strPath, std::filesystem::path(m_strPath).replace_extension(".car").string()};
+    }
     uint32_t GetFirstFrame() const override { return m_nFirst; }
     uint32_t GetLastFrame() const override { return m_nLast; }
     void SetExportRange(uint32_t first, uint32_t last) override
@@ -131,7 +138,7 @@ protected:
     {
         WriteAll(dir.File("batch.txt"), rows);
         ASSERT_TRUE(ReadBatchFile(dir.File("batch.txt"), list));
-        RunBatch(app, host, list, Dir(), [this](const std::string& text) { status.push_back(text); });
+        RunBatch(app, host, list, dir.File("batch.txt"), [this](const std::string& text) { status.push_back(text); });
     }
 
     std::vector<std::string> ExportedOutputs() const
@@ -240,7 +247,7 @@ TEST_F(BatchRunTest, YesToAllHoldsForOneRunOnly)
     ASSERT_EQ(Prompts(), 1u);
     EXPECT_EQ(ui.calls[0], "yesnoall: The File " + Dir() + "a.txt already exists.\nDo you want to overwrite it?");
 
-    RunBatch(app, host, list, Dir(), {});
+    RunBatch(app, host, list, dir.File("batch.txt"), {});
     EXPECT_EQ(Prompts(), 2u) << "the next run asks again";
     EXPECT_EQ(world.exports.size(), 2u);
     EXPECT_EQ(host.GetOpenCount(), 1u);
@@ -267,6 +274,44 @@ TEST_F(BatchRunTest, FailingRowsAreReportedAndTheRunGoesOn)
     EXPECT_EQ(world.exports[1].m_nLast, 4u);
     EXPECT_EQ(host.GetOpenCount(), 0u) << "a failed export still closes its document";
     EXPECT_EQ(app.m_bBatchRunning, 0);
+}
+
+TEST_F(BatchRunTest, RowsThatCannotRunAreLoggedAndSkipped)
+{
+    using namespace std::string_literals;
+    app.m_bLog = 1;
+    app.m_strLogFile = dir.File("Tavix2.log");
+    Run(",,,\n\n   \na.c3d,o\0ut.txt\n\0\nb.c3d,out.txt\nc.c3d,c.txt,1\0,9\n"s);
+
+    const std::string batch = dir.File("batch.txt");
+    EXPECT_EQ(ReadAll(app.m_strLogFile), "ERROR in " + batch + " : Row 1 has no data file\r\n"
+                                         "ERROR in " + batch + " : Row 2 has no data file\r\n"
+                                         "ERROR in " + batch + " : Row 3 holds a NUL byte\r\n"
+                                         "ERROR in " + batch + " : Row 4 holds a NUL byte\r\n"
+                                         "ERROR in " + batch + " : Row 6 holds a NUL byte\r\n");
+    EXPECT_TRUE(ui.calls.empty()) << "no box: " << ui.calls.front();
+    EXPECT_EQ(ExportedOutputs(), std::vector<std::string>{Dir() + "out.txt"});
+    EXPECT_EQ(status, (std::vector<std::string>{"Exporting from b.c3d To out.txt", ""}));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("o"))) << "a name cut at its NUL";
+    EXPECT_EQ(world.opened, 1);
+    EXPECT_EQ(host.GetOpenCount(), 0u);
+}
+
+TEST_F(BatchRunTest, OutputThatIsAFileTheDocumentReadIsRefusedBeforeTheQuestion)
+{
+    WriteAll(dir.File("v.car"), "params");
+    for (const char* row : {"v.vad,v.car", "v.vad,v.vad", "a.c3d,a.c3d"}) {
+        ui.calls.clear();
+        Run(std::string(row) + "\n");
+        const std::string output = Dir() + std::string(row).substr(std::string(row).find(',') + 1);
+        EXPECT_EQ(ui.calls, std::vector<std::string>{"message: ERROR in " + output +
+                                                     " : The output file is the data file itself"})
+            << row;
+        EXPECT_EQ(host.GetOpenCount(), 0u) << row;
+    }
+    EXPECT_TRUE(world.exports.empty());
+    EXPECT_EQ(ReadAll(dir.File("v.car")), "params");
+    EXPECT_EQ(ReadAll(dir.File("v.vad")), "1 100");
 }
 
 TEST_F(BatchRunTest, FlagClearedWhenAWriterThrows)

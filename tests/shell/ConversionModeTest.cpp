@@ -24,15 +24,6 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-std::vector<std::string> Names(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A trial whose DST export runs to some 25 MB: 100 points over 8000 frames.
 void WriteLargeTrial(const std::string& path)
 {
@@ -41,6 +32,17 @@ void WriteLargeTrial(const std::string& path)
     f.SetGenerator([](uint32_t frame, uint32_t v) { return (frame % 1000) * 0.25 + v; });
     ASSERT_TRUE(f.Write(path));
 }
+
+// A large trial in a fresh directory, its DST output to go beside it, and settings of
+// its own.
+struct LargeTrial {
+    CTempConfig config;
+    CTempDir dir;
+    std::string data = dir.File("large.c3d");
+    std::string output = dir.File("large.dst");
+
+    LargeTrial() { WriteLargeTrial(data); }
+};
 
 // Waits until the conversion is writing its output (a new file in dir holds at least a
 // megabyte) and stops it there; false when that did not happen.
@@ -154,44 +156,65 @@ TEST(ConversionMode, InterruptedConversionLeavesNoPartialOutput)
         {"ConfirmedOverwrite", "old output\r\n", "y\n"},
     };
     for (const Case& c : cases) {
-        CTempConfig config;
-        CTempDir dir;
-        const std::string data = dir.File("large.c3d");
-        const std::string output = dir.File("large.dst");
-        WriteLargeTrial(data);
+        const LargeTrial t;
         if (c.old)
-            WriteFileBytes(output, c.old);
-        CProgramProcess run(ProgramPath(), {"--convert", data, output}, {}, c.typed);
+            WriteFileBytes(t.output, c.old);
+        CProgramProcess run(ProgramPath(), {"--convert", t.data, t.output}, {}, c.typed);
         ASSERT_TRUE(run.Started());
-        ASSERT_TRUE(StopWhileWriting(run, dir.Path(), Names(dir.Path()))) << c.name << ": the conversion never wrote its output";
+        ASSERT_TRUE(StopWhileWriting(run, t.dir.Path(), DirectoryNames(t.dir.Path()))) << c.name << ": the conversion never wrote its output";
         run.Signal(SIGTERM);
         run.Signal(SIGCONT);
         const CProgramRun ended = run.Wait();
         EXPECT_EQ(ended.m_nSignal, SIGTERM) << c.name << ": " << ended.m_strStderr;
         const Args left = c.old ? Args{"large.c3d", "large.dst"} : Args{"large.c3d"};
-        EXPECT_EQ(Names(dir.Path()), left) << c.name;
+        EXPECT_EQ(DirectoryNames(t.dir.Path()), left) << c.name;
         if (c.old) {
-            EXPECT_EQ(ReadFileBytes(output), c.old) << c.name;
+            EXPECT_EQ(ReadFileBytes(t.output), c.old) << c.name;
         }
     }
 }
 
+// SIGKILL gives no chance to clean up: the next conversion to the same name removes
+// what the killed one left, but only once that writer no longer runs.
+TEST(ConversionMode, KilledConversionsFileIsRemovedByTheNextOnceItsWriterIsGone)
+{
+    const LargeTrial t;
+    const Args convert{"--convert", t.data, t.output};
+    CProgramProcess killed(ProgramPath(), convert, {}, "y\n");
+    ASSERT_TRUE(StopWhileWriting(killed, t.dir.Path(), DirectoryNames(t.dir.Path())));
+    const Args writing = DirectoryNames(t.dir.Path());
+    ASSERT_EQ(writing.size(), 2u);
+    const std::string leftover = writing[0];
+    EXPECT_EQ(leftover.rfind(".large.dst." + std::to_string(killed.Pid()) + ".", 0), 0u) << leftover;
+
+    // Its writer still runs (stopped): a conversion to the same name leaves the file.
+    const CProgramRun second = CProgramProcess(ProgramPath(), convert, {}, "y\n").Wait();
+    EXPECT_EQ(second.m_nStatus, 0) << second.m_strStderr;
+    EXPECT_EQ(DirectoryNames(t.dir.Path()), (Args{leftover, "large.c3d", "large.dst"}));
+    const std::string complete = ReadFileBytes(t.output);
+
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait().m_nSignal, SIGKILL);
+    EXPECT_EQ(DirectoryNames(t.dir.Path()), (Args{leftover, "large.c3d", "large.dst"})) << "SIGKILL leaves it behind";
+
+    const CProgramRun third = CProgramProcess(ProgramPath(), convert, {}, "y\n").Wait();
+    EXPECT_EQ(third.m_nStatus, 0) << third.m_strStderr;
+    EXPECT_EQ(DirectoryNames(t.dir.Path()), (Args{"large.c3d", "large.dst"}));
+    EXPECT_EQ(ReadFileBytes(t.output), complete);
+}
+
 TEST(ConversionMode, SettingChangedDuringAConversionIsKept)
 {
-    CTempConfig config;
-    CTempDir dir;
-    const std::string data = dir.File("large.c3d");
-    const std::string output = dir.File("large.dst");
-    WriteLargeTrial(data);
-    config.WriteSettings("[GCDExport]\nPrecision=2\n");
-    CProgramProcess run(ProgramPath(), {"--convert", data, output});
-    ASSERT_TRUE(StopWhileWriting(run, dir.Path(), Names(dir.Path())));
+    const LargeTrial t;
+    t.config.WriteSettings("[GCDExport]\nPrecision=2\n");
+    CProgramProcess run(ProgramPath(), {"--convert", t.data, t.output});
+    ASSERT_TRUE(StopWhileWriting(run, t.dir.Path(), DirectoryNames(t.dir.Path())));
     // The person changes options in the desktop program while the conversion runs.
     const std::string edited = "[GCDExport]\nPrecision=6\n\n[Settings]\nExportTo=1\n";
-    config.WriteSettings(edited);
+    t.config.WriteSettings(edited);
     run.Signal(SIGCONT);
     const CProgramRun ended = run.Wait();
     EXPECT_EQ(ended.m_nStatus, 0) << ended.m_strStderr;
-    EXPECT_EQ(config.ReadSettings(), edited);
-    EXPECT_EQ(ReadFileBytes(output).rfind("#!DST-2.0 ", 0), 0u) << "the run keeps the settings it started with";
+    EXPECT_EQ(t.config.ReadSettings(), edited);
+    EXPECT_EQ(ReadFileBytes(t.output).rfind("#!DST-2.0 ", 0), 0u) << "the run keeps the settings it started with";
 }

@@ -26,6 +26,7 @@ public:
     uint64_t ExportText(const std::string& out) override { return Record("text " + out); }
     bool CanExportC3d() const override { return m_bWritesC3d; }
     uint64_t ExportC3d(const std::string& out) override { return Record("c3d " + out); }
+    std::vector<std::string> FilesRead() const override { return {}; }
     uint32_t GetFirstFrame() const override { return 1; }
     uint32_t GetLastFrame() const override { return 1; }
     void SetExportRange(uint32_t, uint32_t) override {}

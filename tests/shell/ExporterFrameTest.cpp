@@ -5,7 +5,6 @@
 #include "support/ScriptedUi.h"
 #include "support/TestPaths.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -70,6 +69,7 @@ struct FrameFixture {
     std::string source = dir.File("walk.c3d");
     std::string output = dir.File("walk.dst");
     bool askInBatch = false;
+    std::vector<std::string> othersRead;  // files the document read besides the source
 
     FrameFixture()
     {
@@ -77,7 +77,7 @@ struct FrameFixture {
         app.m_strLogFile = dir.File("Tavix2.log");
         std::ofstream(source) << "data";
     }
-    ExportRun Run() const { return {source, output, 10, 12, 0xFFFF, askInBatch}; }
+    ExportRun Run() const { return {source, output, 10, 12, 0xFFFF, askInBatch, othersRead}; }
     std::string Log() const { return ReadFile(app.m_strLogFile); }
 };
 
@@ -154,6 +154,19 @@ const FrameCase kFrameCases[] = {
          f.app.m_bBatchRunning = 1;
      },
      false, {"message: ERROR in {out} : The output file is the data file itself"}, true, "data"},
+    {"FileReadWithTheDataFileIsRefusedWithoutAQuestion",
+     [](FrameFixture& f, CExporterFrame&) {
+         f.output = f.dir.File("walk.car");
+         std::ofstream(f.output) << "params";
+         f.othersRead = {f.dir.File("missing.car"), f.output};
+     },
+     false, {"message: ERROR in {out} : The output file is the data file itself"}, true, "params"},
+    {"FileNotReadBesideAFileReadIsWritten",
+     [](FrameFixture& f, CExporterFrame&) {
+         std::ofstream(f.dir.File("walk.car")) << "params";
+         f.othersRead = {f.dir.File("walk.car")};
+     },
+     true, {}, true, "*"},
 };
 
 class ExporterFrameCaseTest : public ::testing::TestWithParam<FrameCase> {};
@@ -193,16 +206,6 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameCaseTest, ::testing::ValuesIn(kFrameCases),
                          testing::PrintToStringParamName());
-
-// The names in a directory, sorted.
-std::vector<std::string> Names(const std::string& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Runs the export under a file-size limit the content exceeds.
 uint64_t RunOverTheFileSizeLimit(FrameFixture& f)
@@ -265,7 +268,7 @@ TEST_P(ExporterFrameReplaceTest, CompletedExportReplacesTheTargetAndKeepsItsMode
     }
     const std::vector<std::string> expected = c.viaLink ? std::vector<std::string>{"Tavix2.log", "link.dst", "walk.c3d", "walk.dst"}
                                                         : std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"};
-    EXPECT_EQ(Names(f.dir.Path()), expected);
+    EXPECT_EQ(DirectoryNames(f.dir.Path()), expected);
 }
 
 TEST_P(ExporterFrameReplaceTest, FailedWriteLeavesTheNameAsItWas)
@@ -293,7 +296,7 @@ TEST_P(ExporterFrameReplaceTest, FailedWriteLeavesTheNameAsItWas)
         expected.insert(expected.begin() + 1, "link.dst");
     if (c.oldFile)
         expected.push_back("walk.dst");
-    EXPECT_EQ(Names(f.dir.Path()), expected);
+    EXPECT_EQ(DirectoryNames(f.dir.Path()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExporterFrameReplaceTest, ::testing::ValuesIn(kReplaceCases),
@@ -333,7 +336,7 @@ TEST(ExporterFrameTest, SignalThatEndsTheProgramRemovesTheTemporaryFile)
             ::testing::KilledBySignal(sig), "")
             << sig;
         EXPECT_EQ(ReadFile(f.output), kOldText) << sig;
-        EXPECT_EQ(Names(f.dir.Path()), (std::vector<std::string>{"walk.c3d", "walk.dst"})) << sig;
+        EXPECT_EQ(DirectoryNames(f.dir.Path()), (std::vector<std::string>{"walk.c3d", "walk.dst"})) << sig;
     }
 }
 
@@ -368,7 +371,7 @@ TEST(ExporterFrameTest, WriterThatFailsIsReportedAndItsPartialFileRemoved)
     CExporterFrame second(again.app);
     EXPECT_EQ(second.Run(again.Run(), writer), 0u);
     EXPECT_EQ(ReadFile(again.output), kOldText);
-    EXPECT_EQ(Names(again.dir.Path()), (std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}));
+    EXPECT_EQ(DirectoryNames(again.dir.Path()), (std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}));
 }
 
 TEST(ExporterFrameTest, DeviceThatFailsIsReportedAndKept)
@@ -483,7 +486,7 @@ TEST(ExporterFrameTest, WriterThatThrowsIsReportedAndLeavesNoPartialFile)
             EXPECT_EQ(f.ui.busyDepth, 0) << c.name;
             const std::vector<std::string> left = oldFile ? std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}
                                                           : std::vector<std::string>{"Tavix2.log", "walk.c3d"};
-            EXPECT_EQ(Names(f.dir.Path()), left) << c.name;
+            EXPECT_EQ(DirectoryNames(f.dir.Path()), left) << c.name;
             if (oldFile) {
                 EXPECT_EQ(ReadFile(f.output), kOldText) << c.name;
             }

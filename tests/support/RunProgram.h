@@ -26,6 +26,7 @@ public:
     CProgramProcess& operator=(const CProgramProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
     void Signal(int sig) const;
     // Waits for the end of the program.
     CProgramRun Wait();

@@ -41,6 +41,15 @@ std::vector<std::string> SampleC3dFiles()
     return files;
 }
 
+std::vector<std::string> DirectoryNames(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 CTempDir::CTempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavix2-test-XXXXXX").string();

@@ -11,6 +11,9 @@ std::string ProgramPath();
 // The C3D sample files that hold a trial (every *.c3d but the empty one), sorted.
 std::vector<std::string> SampleC3dFiles();
 
+// The names in a directory, sorted.
+std::vector<std::string> DirectoryNames(const std::string& dir);
+
 // A fresh directory removed with everything in it when the test ends.
 class CTempDir {
 public:

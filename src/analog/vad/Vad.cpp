@@ -51,6 +51,7 @@ bool CVad::ReadContents(CFileSource& file)
         !ReadData(file))
         return false;
     m_strParamFile = CCarFile::PathFor(m_strFilePath);
+    m_arrOtherFilesRead = {m_strParamFile};
     CCarFile car;
     car.Load(m_strParamFile);
     CreateGroups();

@@ -1,6 +1,5 @@
 #include "shell/gui/BatchDlg.h"
 
-#include "base/PathFunctions.h"
 #include "shell/BatchDocHost.h"
 #include "shell/BatchRun.h"
 #include "shell/Tavix2App.h"
@@ -121,7 +120,7 @@ void CBatchDlg::OnBrowse(wxCommandEvent&)
 
 void CBatchDlg::OnExport(wxCommandEvent&)
 {
-    RunBatch(m_app, m_host, m_rows, GetDirFromPath(m_strBatchFile),
+    RunBatch(m_app, m_host, m_rows, m_strBatchFile,
              [this](const std::string& text) { ShowStatus(text); });
 }
 

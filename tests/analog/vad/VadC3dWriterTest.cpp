@@ -41,7 +41,7 @@ public:
     // Through the exporter frame as the document runs it.
     uint64_t Export(const std::string& name = "trial.c3d")
     {
-        const ExportRun run{Reader().m_strFilePath, Path(name), 3, 9, 0xFFFF, true};
+        const ExportRun run{Reader().m_strFilePath, Path(name), 3, 9, 0xFFFF, true, {}};
         return ExportVadC3d(App(), Reader(), run.strOutputPath, [&](CExportWriter& writer) {
             CExporterFrame frame(App());
             return frame.Run(run, writer);

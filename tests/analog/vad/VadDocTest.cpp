@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 
@@ -164,6 +165,34 @@ TEST_F(VadDoc, C3dOutputAsksBeforeOverwritingAfterYesToAll)
     WriteFileBytes(m_dir.File("out.dst"), "old");
     EXPECT_GT(doc->ExportDst(m_dir.File("out.dst")), 0u);  // DST and text do not ask in a batch run
     EXPECT_EQ(m_ui.calls.size(), 1u);
+}
+
+TEST_F(VadDoc, ItsParameterFileIsNeverAnOutput)
+{
+    const std::string car = "[Analog]\nScale=2\n";
+    CVadFixture f;
+    f.frames = 40;  // two video frames, so the C3D export gets as far as its output
+    auto doc = Open(f, car);
+    ASSERT_NE(doc, nullptr);
+    std::filesystem::create_symlink("trial.car", m_dir.File("link.car"));
+    using Exporter = std::function<uint64_t(CVadDoc&, const std::string&)>;
+    const Exporter exporters[] = {
+        [](CVadDoc& d, const std::string& out) { return d.ExportDst(out); },
+        [](CVadDoc& d, const std::string& out) { return d.ExportText(out); },
+        [](CVadDoc& d, const std::string& out) { return d.ExportC3d(out); },
+    };
+    for (const Exporter& exporter : exporters) {
+        for (const char* name : {"trial.car", "link.car"}) {
+            m_ui.calls.clear();
+            const std::string output = m_dir.File(name);
+            EXPECT_EQ(exporter(*doc, output), 0u) << name;
+            EXPECT_EQ(m_ui.calls, std::vector<std::string>{"message: ERROR in " + output +
+                                                           " : The output file is the data file itself"})
+                << name;
+            EXPECT_EQ(ReadFileBytes(m_dir.File("trial.car")), car);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir.File("link.car")));
 }
 
 TEST_F(VadDoc, FailedC3dWriteLeavesNoFileAndTheNextDstExportWorks)
