@@ -3,7 +3,6 @@
 #include "base/NumberFormat.h"
 #include "shell/BatchDocHost.h"
 #include "shell/BatchList.h"
-#include "shell/DocTemplates.h"
 #include "shell/DocumentKinds.h"
 #include "shell/Tavix2App.h"
 #include "support/ScriptedUi.h"
@@ -159,7 +158,7 @@ protected:
     FakeWorld world;
     CScriptedUi ui;
     CTavix2App app;
-    CDocumentKinds kinds{{DocKind::C3d, &OpenFakeC3d}, {DocKind::Vad, &OpenFakeVad}};
+    CDocumentKinds kinds{{.m_pszExtension = ".C3D", .m_pOpener = &OpenFakeC3d}, {.m_pszExtension = ".VAD", .m_pOpener = &OpenFakeVad}};
     CKindsDocHost host{app, kinds};
     CBatchList list;
     std::vector<std::string> status;

@@ -32,7 +32,7 @@ int32_t CodeOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 bool CDocTreeView::OnCreate(wxDocument* doc, long)
 {
     auto* parent = static_cast<wxMDIParentFrame*>(GetTavixApp().GetTopWindow());
-    auto* frame = new CChildFrame(doc, this, parent, TemplateTextsOf(*doc).m_nResourceId);
+    auto* frame = new CChildFrame(doc, this, parent, KindOf(*doc));
     m_pTree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE, wxDefaultValidator, "doctree");
     auto* images = new wxImageList(16, 16, true, 4);

@@ -31,7 +31,7 @@ int KeyCode(const std::string& key)
 }  // namespace
 
 CAppCommands::CAppCommands(CTavix2WxApp& app, CMainFrame& frame)
-    : m_app(app), m_frame(frame), m_nFilterIndex(kInitialOpenFilterIndex)
+    : m_app(app), m_frame(frame), m_nFilterIndex(InitialOpenFilterIndex(app.Kinds()))
 {
     BindCommands();
     std::vector<wxAcceleratorEntry> entries;
@@ -70,7 +70,7 @@ void CAppCommands::OnFileOpen(wxCommandEvent&)
     CFileRequest request;
     request.m_strTitle = "Open";
     request.m_strDir = CSettingsStore::OpenUser().GetString("Settings", "StartDir");
-    request.m_strFilter = OpenDialogFilter();
+    request.m_strFilter = OpenDialogFilter(m_app.Kinds());
     request.m_nFilterIndex = m_nFilterIndex;
     CFileChoice choice;
     if (!m_app.Files().ChooseFile(&m_frame, request, choice))
@@ -162,7 +162,7 @@ void CAppCommands::OnHelpCommand(wxCommandEvent& event)
     // or the contents when no document window is open.
     const bool aboutWindow = event.GetId() == WxId(cmd::kHelp) || event.GetId() == WxId(cmd::kContextHelp);
     const wxDocument* doc = aboutWindow ? m_app.DocManager().GetCurrentDocument() : nullptr;
-    ShowHelpPage(doc ? TemplateTextsOf(*doc).m_pszHelpPage : "");
+    ShowHelpPage(doc ? KindOf(*doc).m_pszHelpPage : "");
 }
 
 void CAppCommands::OnUpdateDocumentCommand(wxUpdateUIEvent& event)

@@ -11,11 +11,11 @@
 
 uint32_t CChildFrame::s_nShowCmd = kSwShowMaximized;
 
-CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId)
+CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const CDocumentKind& kind)
     : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName())
 {
     SetIcon(ProgramIcon());
-    wxMenuBar* bar = CreateMenuBarFor(menuResourceId);
+    wxMenuBar* bar = CreateMenuBarFor(&kind);
     UpdateRecentItems(*bar, GetTavixApp().Core().m_recentFiles);
     SetMenuBar(bar);
     if (auto* main = dynamic_cast<CMainFrame*>(parent))

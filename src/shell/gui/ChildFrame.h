@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-// The window of one document, with its template's menu. Every new document window
+struct CDocumentKind;
+
+// The window of one document, with the menu of its kind. Every new document window
 // opens with the child show command read once at start-up (maximised by default).
 class CChildFrame : public wxDocMDIChildFrame {
 public:
-    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId);
+    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const CDocumentKind& kind);
 
     // Reads "Settings" "ShowCmd" with the current value as default.
     static void LoadShowCmd();

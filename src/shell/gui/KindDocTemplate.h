@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/DocTemplates.h"
+#include "shell/DocumentKinds.h"
 
 #include <wx/docview.h>
 
@@ -11,23 +11,21 @@ struct CWxTemplateFactory {
     wxView* (*m_pNewView)();
 };
 
-// The wx template of one document kind, named by the kind's template texts; the
-// document manager owns it once created.
+// The wx template of one document kind, made from the kind's row (which must name its
+// factory); the document manager owns it once created.
 class CKindDocTemplate : public wxDocTemplate {
 public:
-    CKindDocTemplate(wxDocManager& manager, CTavix2App& app, const DocTemplate& texts,
-                     const CWxTemplateFactory& factory);
+    CKindDocTemplate(wxDocManager& manager, CTavix2App& app, const CDocumentKind& kind);
 
-    const DocTemplate& Texts() const { return m_texts; }
+    const CDocumentKind& Kind() const { return m_kind; }
 
     wxDocument* DoCreateDocument() override;
     wxView* DoCreateView() override;
 
 private:
     CTavix2App& m_app;
-    const DocTemplate& m_texts;
-    const CWxTemplateFactory& m_factory;
+    const CDocumentKind& m_kind;
 };
 
-// The template texts of the document's kind (its menu resource, its filter name).
-const DocTemplate& TemplateTextsOf(const wxDocument& doc);
+// The kind of the document (its menu, its filter name, its help page).
+const CDocumentKind& KindOf(const wxDocument& doc);

@@ -46,7 +46,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Kestrova Tavix2", wxDefaultPosition, wxSize(900, 650))
 {
     SetIcon(ProgramIcon());
-    SetMenuBar(CreateMenuBarFor(kMainMenu));
+    SetMenuBar(CreateMenuBarFor(nullptr));
     CreateToolbar();
     CreateStatusPanes();
     SetDropTarget(new CFileDropTarget);

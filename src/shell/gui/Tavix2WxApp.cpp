@@ -46,7 +46,7 @@ bool CTavix2WxApp::OnInit()
     // Each template associates itself with the manager, which deletes it.
     for (const CDocumentKind& kind : m_kinds.All())
         if (kind.m_pWxTemplate)
-            new CKindDocTemplate(*m_docManager, m_app, GetDocTemplate(kind.m_kind), *kind.m_pWxTemplate);
+            new CKindDocTemplate(*m_docManager, m_app, kind);
 
     m_pFrame = new CMainFrame(m_docManager.get());
     SetTopWindow(m_pFrame);
@@ -88,17 +88,16 @@ CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
     wxFileName name(PathFromBytes(path));
     name.MakeAbsolute();
     const std::string fullPath = PathToBytes(name.GetFullPath());
-    const DocTemplate& texts = ChooseTemplate(fullPath);
-    const CDocumentKind* kind = m_kinds.Find(texts.m_kind);
-    if (!kind || !kind->m_pOpener) {
+    const CDocumentKind& kind = m_kinds.Choose(fullPath);
+    if (!kind.m_pOpener) {
         m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
         return nullptr;
     }
-    if (!kind->m_pWxTemplate) {
-        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + texts.m_pszFilterName);
+    if (!kind.m_pWxTemplate) {
+        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + kind.m_pszFilterName);
         return nullptr;
     }
-    wxDocument* doc = m_docManager->CreateDocument(PathFromBytes(fullPath), wxDOC_SILENT);
+    wxDocument* doc = m_docManager->OpenAs(kind, PathFromBytes(fullPath));
     if (!doc)
         return nullptr;
     NoteRecentFile(fullPath);
