@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The desktop's part of a kind (its wx document and view); defined by the desktop
@@ -45,6 +46,7 @@ inline constexpr const char* kTemplateTypeName = "Tavix2 Document";
 class CDocumentKinds {
 public:
     CDocumentKinds(std::initializer_list<CDocumentKind> kinds) : m_kinds(kinds) {}
+    explicit CDocumentKinds(std::vector<CDocumentKind> kinds) : m_kinds(std::move(kinds)) {}
 
     const std::vector<CDocumentKind>& All() const { return m_kinds; }
 
