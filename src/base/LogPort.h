@@ -16,6 +16,13 @@ public:
     {
         LogMessage("ERROR in " + path + " : " + what, true, true);
     }
+    // "Warning in <path> : <what>", logged and noted without a question.
+    void LogWarningIn(const std::string& path, const std::string& what)
+    {
+        const std::string warning = "Warning in " + path + " : " + what;
+        LogMessage(warning, false, true);
+        ShowNotice(warning);
+    }
     // A message box with an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
     // A warning that needs no answer (status pane, or standard error without a window).

@@ -243,10 +243,7 @@ template <class T> bool CC3d::ReadFrames(const C3dFrameLayout& l)
 
 void CC3d::ReportMissingFrames(uint32_t firstMissing, uint32_t frames) const
 {
-    const std::string warning = "Warning in " + m_strFilePath + " : Frames " +
-                                numfmt::UInt(uint64_t{m_nFirstFrame} + firstMissing) + " to " +
-                                numfmt::UInt(uint64_t{m_nFirstFrame} + frames - 1) +
-                                " lie past the end of the file and read as 0";
-    m_log.LogMessage(warning, false, true);
-    m_log.ShowNotice(warning);
+    m_log.LogWarningIn(m_strFilePath, "Frames " + numfmt::UInt(uint64_t{m_nFirstFrame} + firstMissing) + " to " +
+                                          numfmt::UInt(uint64_t{m_nFirstFrame} + frames - 1) +
+                                          " lie past the end of the file and read as 0");
 }

@@ -138,5 +138,11 @@ std::vector<HeaderItem> CDocumentCore::HeaderItems(HeaderFor use) const
 
 void CDocumentCore::SetStatus(const std::string& text)
 {
+    m_strStatusText = text;
     m_app.GetUi().SetStatusText(text);
+}
+
+void CDocumentCore::ShowStatus() const
+{
+    m_app.GetUi().SetStatusText(m_strStatusText);
 }

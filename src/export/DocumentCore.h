@@ -97,6 +97,10 @@ public:
 
     const CFormatDescriptor& Format() const { return m_format; }
     CTavix2App& GetApp() const { return m_app; }
+    // The status text this document set last ("Opened File ...", "Saved file ...");
+    // ShowStatus puts it in the status pane again, as its window comes to the front.
+    const std::string& StatusText() const { return m_strStatusText; }
+    void ShowStatus() const;
     // Tests write through a device of their own.
     void SetSinkOpener(CExporterFrame::SinkOpener opener) { m_opener = std::move(opener); }
 
@@ -141,6 +145,7 @@ private:
     CTavix2App& m_app;
     const CFormatDescriptor& m_format;
     CExporterFrame::SinkOpener m_opener;
+    std::string m_strStatusText;
 };
 
 // The opener of a kind whose document is Doc, for the kind's row in the table of

@@ -10,7 +10,7 @@
 
 #ifdef TAVIX2_HAVE_GUI
 #include "c3d/gui/C3dWxDoc.h"
-#include "export/gui/CoreWxDoc.h"
+#include "export/gui/CoreWxTemplate.h"
 #define WX_TEMPLATE(factory) (&(factory))
 #else
 #define WX_TEMPLATE(factory) nullptr

@@ -1,10 +1,12 @@
 #include "main/Program.h"
 
+#include "base/PathFunctions.h"
 #include "main/DocumentKinds.h"
 #include "platform/ConsoleUi.h"
 #include "shell/CommandLine.h"
 #include "shell/ConversionRunner.h"
 #include "shell/DocumentKinds.h"
+#include "shell/EscapedError.h"
 #include "shell/StartUp.h"
 #include "shell/Tavix2App.h"
 
@@ -31,31 +33,40 @@ std::unique_ptr<Ui> OpenRunUi([[maybe_unused]] CCommandLine::Mode mode, [[maybe_
     return std::make_unique<CConsoleUi>();
 }
 
+int RunHeadlessMode(CTavix2App& app, const CCommandLine& cmd, const CDocumentKinds& kinds)
+{
+    switch (cmd.m_mode) {
+    case CCommandLine::Mode::Convert:
+        return RunConversion(app, kinds, cmd.m_strDataPath, cmd.m_strOutputPath);
+    case CCommandLine::Mode::Usage:
+        app.ShowMessage(cmd.m_strMessage);
+        return 2;
+    case CCommandLine::Mode::Ui:
+        std::cerr << "tavix2: this build has no desktop interface; convert with "
+                     "tavix2 DATA,OUTPUT or tavix2 --convert DATA OUTPUT\n";
+        return 1;
+    default:
+        return 2;
+    }
+}
+
 // The modes that run without the main window; settings are loaded first and saved on
-// every way out.
+// every way out but a failure nothing else caught, which is reported against the data
+// file and ends the run with status 1 (the settings of such a run are not saved).
 int RunHeadless(const CCommandLine& cmd, const CDocumentKinds& kinds, int& argc, char** argv)
 {
     const std::unique_ptr<Ui> ui = OpenRunUi(cmd.m_mode, argc, argv);
     CTavix2App app(*ui);
-    StartUp(app);
-    int status = 2;
-    switch (cmd.m_mode) {
-    case CCommandLine::Mode::Convert:
-        status = RunConversion(app, kinds, cmd.m_strDataPath, cmd.m_strOutputPath);
-        break;
-    case CCommandLine::Mode::Usage:
-        ui->ShowMessage(cmd.m_strMessage);
-        break;
-    case CCommandLine::Mode::Ui:
-        std::cerr << "tavix2: this build has no desktop interface; convert with "
-                     "tavix2 DATA,OUTPUT or tavix2 --convert DATA OUTPUT\n";
-        status = 1;
-        break;
-    default:
-        break;
+    try {
+        StartUp(app);
+        const int status = RunHeadlessMode(app, cmd, kinds);
+        app.SaveSettings();
+        return status;
+    } catch (...) {
+        const bool converting = cmd.m_mode == CCommandLine::Mode::Convert;
+        app.LogErrorIn(converting ? MakeAbsoluteClean(cmd.m_strDataPath) : kEscapedErrorPlace, EscapedErrorText());
+        return 1;
     }
-    app.SaveSettings();
-    return status;
 }
 
 #ifdef TAVIX2_HAVE_GUI

@@ -1,6 +1,7 @@
 #include "platform/OutputFile.h"
 
 #include "base/FileWrite.h"
+#include "platform/LinkTarget.h"
 #include "platform/OutputTemp.h"
 
 #include <atomic>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kMaxLinks = 40;
 
 // The temporary file the signal handler removes, published only while it is ours.
 std::atomic<const char*> g_pTempToRemove{nullptr};
@@ -48,27 +48,6 @@ public:
 private:
     sigset_t m_old;
 };
-
-// The symbolic links of path followed to the name they end at. 0 with st filled when
-// it exists, ENOENT when only the final name is missing, else the error.
-int FollowLinks(const std::string& path, std::string& target, struct stat& st)
-{
-    target = path;
-    for (int hops = 0; hops <= kMaxLinks; ++hops) {
-        if (::lstat(target.c_str(), &st) != 0)
-            return errno;
-        if (!S_ISLNK(st.st_mode))
-            return 0;
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-        if (n < 0)
-            return errno;
-        link.resize(static_cast<std::size_t>(n));
-        const std::size_t slash = target.rfind('/');
-        target = link[0] == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
-    }
-    return ELOOP;
-}
 
 // Why the file an export would replace may not be written, or 0: no one may write it
 // (the read-only attribute, which binds the superuser too), or this user may not.

@@ -4,6 +4,7 @@
 #include "platform/FileReplace.h"
 #include "platform/UserDirs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -97,10 +98,22 @@ std::string DecodeSettingString(std::string_view raw)
     return value;
 }
 
+namespace {
+
+// A value the file holds already, in any spelling that reads the same, keeps its bytes.
+void PutValue(CIniDocument& doc, const SettingValue& v)
+{
+    const std::optional<std::string_view> raw = doc.FindRaw(v.m_strSection, v.m_strKey);
+    if (!raw || DecodeSettingString(*raw) != DecodeSettingString(v.m_strRaw))
+        doc.SetRaw(v.m_strSection, v.m_strKey, v.m_strRaw);
+}
+
+}  // namespace
+
 CSettingsStore::CSettingsStore(std::string path) : m_strPath(std::move(path))
 {
     if (!m_strPath.empty())
-        m_doc.Load(m_strPath);
+        m_loaded = m_doc.Load(m_strPath);
 }
 
 CSettingsStore CSettingsStore::OpenUser()
@@ -110,7 +123,7 @@ CSettingsStore CSettingsStore::OpenUser()
 
 int CSettingsStore::GetInt(std::string_view section, std::string_view key, int def) const
 {
-    const std::string* raw = m_doc.FindRaw(section, key);
+    const std::optional<std::string_view> raw = m_doc.FindRaw(section, key);
     int value = def;
     if (raw && ParseStoredInt(StripEnclosingQuotes(*raw), value))
         return value;
@@ -120,7 +133,7 @@ int CSettingsStore::GetInt(std::string_view section, std::string_view key, int d
 std::string CSettingsStore::GetString(std::string_view section, std::string_view key,
                                       std::string_view def) const
 {
-    const std::string* raw = m_doc.FindRaw(section, key);
+    const std::optional<std::string_view> raw = m_doc.FindRaw(section, key);
     return raw ? DecodeSettingString(*raw) : std::string(def);
 }
 
@@ -145,9 +158,15 @@ void CSettingsStore::WriteValue(const SettingValue& value)
     WriteRaw(value.m_strSection, value.m_strKey, value.m_strRaw);
 }
 
+void CSettingsStore::WriteWhereMissing(std::vector<SettingValue> values)
+{
+    m_whereMissing.push_back(std::move(values));
+}
+
 void CSettingsStore::WriteRaw(std::string_view section, std::string_view key, std::string raw)
 {
-    m_doc.SetRaw(section, key, raw);
+    if (!m_strPath.empty())
+        m_doc.SetRaw(section, key, raw);
     m_pending.push_back({std::string(section), std::string(key), std::move(raw)});
 }
 
@@ -160,17 +179,26 @@ bool CSettingsStore::Save()
         return false;
     CFileLock lock(m_strPath + ".lock");
     CIniDocument current;
-    const bool existed = current.Load(m_strPath);
+    const IniLoad read = current.Load(m_strPath);
+    if (read != IniLoad::Read && read != IniLoad::Missing)
+        return false;
     const std::string before = current.ToText();
     for (const SettingValue& v : m_pending)
-        current.SetRaw(v.m_strSection, v.m_strKey, v.m_strRaw);
+        PutValue(current, v);
+    const auto lacks = [&current](const SettingValue& v) { return !current.FindRaw(v.m_strSection, v.m_strKey); };
+    for (const std::vector<SettingValue>& values : m_whereMissing)
+        if (std::any_of(values.begin(), values.end(), lacks))
+            for (const SettingValue& v : values)
+                PutValue(current, v);
     // A file that would not change is left alone: every start registers the program's
     // path, mostly the one already stored.
     const std::string text = current.ToText();
-    if (!(existed && text == before) && !WriteFile(text))
+    if (!(read == IniLoad::Read && text == before) && !WriteFile(text))
         return false;
     m_doc = std::move(current);
+    m_loaded = IniLoad::Read;
     m_pending.clear();
+    m_whereMissing.clear();
     return true;
 }
 

@@ -16,12 +16,13 @@ struct SettingValue {
 // named as before. Integers are written as decimal text, strings in double quotes with
 // '\', CR and LF escaped so any bytes survive. The file is read when the store is
 // opened; Save rereads it, replaces only the values written through this store and
-// puts the result in place by temp file and rename, so values another running
-// instance wrote meanwhile are kept.
+// puts the result in place by temp file and rename (the target's, when the name is a
+// symbolic link), so values another running instance wrote meanwhile are kept, and
+// the bytes of every other value stay as they were.
 class CSettingsStore {
 public:
     // An empty path gives a store that reads nothing and is never saved: it only
-    // records what is written through it.
+    // records what is written through it (Written), and reads give the defaults.
     explicit CSettingsStore(std::string path);
 
     // The per-user store Tavix2.conf.
@@ -39,14 +40,20 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     // A value in its stored form, as Written() gives it.
     void WriteValue(const SettingValue& value);
+    // Values that Save writes, all of them, only when the file lacks one of them then.
+    void WriteWhereMissing(std::vector<SettingValue> values);
 
     // The values written through this store since it was opened or last saved, in order.
-    const std::vector<SettingValue>& Written() const { return m_pending; }
+    const std::vector<SettingValue>& Written() const& { return m_pending; }
+    std::vector<SettingValue> Written() && { return std::move(m_pending); }
 
     // Writes the file; false when it could not be written (the old file is then kept).
+    // A file that exists but cannot be read (too large, say) is never replaced.
     bool Save();
 
     const std::string& Path() const { return m_strPath; }
+    // How reading the file ended when the store was opened.
+    IniLoad Loaded() const { return m_loaded; }
 
 private:
     void WriteRaw(std::string_view section, std::string_view key, std::string raw);
@@ -54,7 +61,9 @@ private:
 
     std::string m_strPath;
     CIniDocument m_doc;
+    IniLoad m_loaded = IniLoad::Missing;
     std::vector<SettingValue> m_pending;
+    std::vector<std::vector<SettingValue>> m_whereMissing;
 };
 
 // The stored form of a string value, and back.

@@ -30,8 +30,10 @@ public:
     CalendarDate Today() const { return m_clock(); }
 
     // Settings store (Tavix2.conf): loaded once at start, saved once at exit. A save
-    // writes only the values that differ from those loaded (all of them when nothing was
-    // loaded), so what another running instance stored meanwhile is kept.
+    // writes the values that differ from those loaded (all of them when nothing was
+    // loaded) and those the file lacks, so the file names every setting and what another
+    // running instance stored meanwhile is kept. A store refused for its size is
+    // reported at load and never replaced.
     void LoadSettings();
     void SaveSettings();
     void LoadExportSettings(const CSettingsStore& store);
@@ -77,7 +79,8 @@ public:
     // The recent-file list from the most recent on (at most 12, stops at an empty entry).
     void GetRecentFiles(std::vector<std::string>& files) const;
 
-    // VDO label file tavix2.ini.
+    // VDO label file tavix2.ini. A file refused for its size is reported by
+    // LoadVdoLabels; LoadVdoExtra, which start-up calls after it, reads it quietly.
     void LoadVdoLabels();
     void LoadVdoExtra();
     void WriteVdoLabels(class CTextSink& file) const;
@@ -114,6 +117,7 @@ public:
     std::vector<std::string> m_recentFiles;  // "Recent File List" File1..File9, most recent first
 
 private:
+    void LoadSettingsFrom(const CSettingsStore& store);
     // Every value of the settings table in its stored form, in the order of a save.
     std::vector<SettingValue> SettingValues() const;
 

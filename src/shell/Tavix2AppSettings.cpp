@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <set>
 
 namespace {
@@ -132,11 +133,50 @@ std::vector<SettingValue> ChangedSettings(const std::vector<SettingValue>& befor
     return changed;
 }
 
+// The values of now that are not in changed, in the groups a save writes where the file
+// lacks one of them: each selection list whole, every other value alone.
+std::vector<std::vector<SettingValue>> UnchangedGroups(const std::vector<SettingValue>& now,
+                                                       const std::vector<SettingValue>& changed)
+{
+    std::set<std::pair<std::string, std::string>> written;
+    for (const SettingValue& v : changed)
+        written.insert({v.m_strSection, v.m_strKey});
+    std::vector<std::vector<SettingValue>> groups;
+    std::map<std::string, std::size_t> listGroups;
+    for (const SettingValue& v : now) {
+        if (written.count({v.m_strSection, v.m_strKey}) != 0)
+            continue;
+        if (!IsSelectionListKey(v.m_strKey)) {
+            groups.push_back({v});
+            continue;
+        }
+        const auto [it, added] = listGroups.try_emplace(v.m_strSection, groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[it->second].push_back(v);
+    }
+    return groups;
+}
+
 }  // namespace
 
 void CTavix2App::LoadSettings()
 {
-    const CSettingsStore store = CSettingsStore::OpenUser();
+    // Running out of memory while the store is read is a store refused for its size:
+    // the defaults hold.
+    try {
+        const CSettingsStore store = CSettingsStore::OpenUser();
+        ReportIniLoad(*this, store.Path(), store.Loaded());
+        LoadSettingsFrom(store);
+        return;
+    } catch (const std::bad_alloc&) {
+    }
+    ReportIniLoad(*this, GetUserSettingsPath(), IniLoad::OutOfMemory);
+    LoadSettingsFrom(CSettingsStore(std::string()));
+}
+
+void CTavix2App::LoadSettingsFrom(const CSettingsStore& store)
+{
     m_nExportTo = Low8(store.GetInt("Settings", "ExportTo", 0)) != 0 ? 1 : 0;
     m_bLog = store.GetInt("Settings", "Log", 0);
     m_bLogErrorOnly = store.GetInt("Settings", "LogErrorOnly", 1);
@@ -159,11 +199,11 @@ void CTavix2App::SaveSettings()
 {
     std::vector<SettingValue> now = SettingValues();
     const std::vector<SettingValue> changed = m_loadedSettings ? ChangedSettings(*m_loadedSettings, now) : now;
-    if (changed.empty())
-        return;
     CSettingsStore store = CSettingsStore::OpenUser();
     for (const SettingValue& v : changed)
         store.WriteValue(v);
+    for (std::vector<SettingValue>& group : UnchangedGroups(now, changed))
+        store.WriteWhereMissing(std::move(group));
     if (store.Save())
         m_loadedSettings = std::move(now);
 }
@@ -184,7 +224,7 @@ std::vector<SettingValue> CTavix2App::SettingValues() const
     SaveBtsSelection(store);
     store.WriteInt("ADC_Param", "RateIndex", m_nAdcRateIndex);
     SaveFloat(store, "ADC_Param", "Gen_Scale", m_fAdcGenScale);
-    return store.Written();
+    return std::move(store).Written();
 }
 
 void CTavix2App::LoadExportSettings(const CSettingsStore& store)

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <initializer_list>
+#include <new>
 
 namespace {
 
@@ -31,31 +33,50 @@ void ReadNumberedKeys(const CIniDocument& ini, const char* section, const char* 
     }
 }
 
+// Empties the lists and fills them from the file with fill. Running out of memory on
+// the way leaves them empty, as a file refused for its size does.
+template <class Fill>
+IniLoad ReadVdoFile(const std::string& path, std::initializer_list<std::vector<std::string>*> lists, Fill fill)
+{
+    const auto empty = [&] {
+        for (std::vector<std::string>* list : lists)
+            std::vector<std::string>().swap(*list);
+    };
+    empty();
+    try {
+        CIniDocument ini;
+        const IniLoad result = ini.Load(path);
+        fill(ini);
+        return result;
+    } catch (const std::bad_alloc&) {
+        empty();
+        return IniLoad::OutOfMemory;
+    }
+}
+
 }  // namespace
 
 void CTavix2App::LoadVdoLabels()
 {
-    m_arrVdoLabels.clear();
-    m_arrVdoNewLabels.clear();
-    CIniDocument ini;
-    ini.Load(m_strIniPath);
-    std::vector<std::string> parts;
-    ReadNumberedKeys(ini, "vdolabels", "label", [&](const std::string& value) {
-        SplitCommaList(value, parts);
-        if (parts.size() != 2)
-            return;
-        m_arrVdoLabels.push_back(TrimWhiteSpace(parts[0]));
-        m_arrVdoNewLabels.push_back(TrimWhiteSpace(parts[1]));
+    const IniLoad result = ReadVdoFile(m_strIniPath, {&m_arrVdoLabels, &m_arrVdoNewLabels}, [&](const CIniDocument& ini) {
+        std::vector<std::string> parts;
+        ReadNumberedKeys(ini, "vdolabels", "label", [&](const std::string& value) {
+            SplitCommaList(value, parts);
+            if (parts.size() != 2)
+                return;
+            m_arrVdoLabels.push_back(TrimWhiteSpace(parts[0]));
+            m_arrVdoNewLabels.push_back(TrimWhiteSpace(parts[1]));
+        });
     });
+    ReportIniLoad(*this, m_strIniPath, result);
 }
 
 void CTavix2App::LoadVdoExtra()
 {
-    m_arrVdoExtra.clear();
-    CIniDocument ini;
-    ini.Load(m_strIniPath);
-    ReadNumberedKeys(ini, "vdoextra", "extra",
-                     [&](const std::string& value) { m_arrVdoExtra.push_back(TrimWhiteSpace(value)); });
+    ReadVdoFile(m_strIniPath, {&m_arrVdoExtra}, [&](const CIniDocument& ini) {
+        ReadNumberedKeys(ini, "vdoextra", "extra",
+                         [&](const std::string& value) { m_arrVdoExtra.push_back(TrimWhiteSpace(value)); });
+    });
 }
 
 void CTavix2App::WriteVdoLabels(CTextSink& file) const

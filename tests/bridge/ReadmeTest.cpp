@@ -1,5 +1,6 @@
 #include "BridgeHarness.h"
 
+#include "support/ReadmeCommand.h"
 #include "support/RunProgram.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"

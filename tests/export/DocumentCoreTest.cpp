@@ -60,6 +60,22 @@ protected:
     CFakeDoc m_doc;
 };
 
+// Another document may write the status pane meanwhile; this one shows its own last
+// text again when its window comes to the front.
+TEST_F(DocumentCoreTest, TheDocumentKeepsItsLastStatusTextToShowAgain)
+{
+    ASSERT_TRUE(m_doc.OnOpenDocument("/data/trial.adc"));
+    m_ui.SetStatusText("a text of another document");
+    m_doc.ShowStatus();
+    EXPECT_EQ(m_ui.statusText, "Opened File /data/trial.adc");
+    m_doc.OnFileSave();
+    EXPECT_EQ(m_doc.StatusText(), "Saved file /data/trial.dst (7 bytes)");
+    EXPECT_EQ(m_ui.statusText, m_doc.StatusText());
+    m_doc.m_bReads = false;
+    EXPECT_FALSE(m_doc.OnOpenDocument("/data/refused.adc"));
+    EXPECT_EQ(m_doc.StatusText(), "") << "the format clears the pane after a refused open";
+}
+
 TEST_F(DocumentCoreTest, OpenTakesTheFormatsSelectionBlockAndTheWholeFile)
 {
     m_app.m_adcSelection = {0, 0, 1, {"SUBJECT"}, {0}};

@@ -129,12 +129,13 @@ TEST(GuiDocumentTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
     ASSERT_TRUE(fs::exists(txt));
     EXPECT_TRUE(run.Has("status: Saved file " + dst + " (" + std::to_string(fs::file_size(dst)) + " bytes)"));
     EXPECT_TRUE(run.Has("status: Saved file " + txt + " (" + std::to_string(fs::file_size(txt)) + " bytes)"));
-    // The gauge ran to its end and was repainted only when it moved (at most once per mille).
+    // The gauge ran to its end and was painted as it appeared and then only when it moved
+    // (at most 200 times).
     const std::vector<std::string> gauges = run.With("gauge: ");
     ASSERT_FALSE(gauges.empty());
     for (const std::string& g : gauges) {
-        EXPECT_NE(g.find("ended at 1000"), std::string::npos) << g;
-        EXPECT_LE(std::stoi(g), 1000) << g;
+        EXPECT_NE(g.find("ended at 200"), std::string::npos) << g;
+        EXPECT_LE(std::stoi(g), 201) << g;
         EXPECT_GE(std::stoi(g), 2) << g;
     }
     const std::vector<std::string> checks = run.With("export check: ");
@@ -151,6 +152,31 @@ TEST(GuiDocumentTest, SaveFollowsTheExportMenuAndFramesNarrowTheExport)
     EXPECT_TRUE(run.Has("file dialog: Save As filter 2 dir [" + s.File("") + "] name [walk]"));
     EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + range + ". Frames 10 to 20"));
     EXPECT_TRUE(FileHasLine(log, "Exported " + walk + " To " + dst + ". Frames 1 to 450"));
+}
+
+// The status pane speaks of the document in front: each tab that comes to the front
+// shows its own last text, and with the last document closed the pane is empty.
+TEST(GuiDocumentTest, TheStatusPaneShowsTheDocumentInFront)
+{
+    CGuiSession s;
+    const std::string left = s.CopySample("c3d/Eb015pi.c3d", "left.c3d");
+    const std::string right = s.CopySample("c3d/Eb015pr.c3d", "right.c3d");
+    const CGuiRun run = s.Run({"dump", "key F6 shift", "wait-until idle", "dump", "menu kFileSave", "key F6",
+                               "wait-until idle", "dump", "key F6 shift", "wait-until idle", "dump", "menu kFileClose",
+                               "dump", "menu kFileClose", "dump", "quit"},
+                              {"--open", left, right});
+    ASSERT_EQ(run.m_nStatus, 0);
+    const std::string saved = s.File("left.dst");
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string savedText = "Saved file " + saved + " (" + std::to_string(fs::file_size(saved)) + " bytes)";
+    EXPECT_EQ(run.With("status: "), (std::vector<std::string>{
+                                        "Opened File " + right,  // the last one opened is in front
+                                        "Opened File " + left,   // Shift+F6 brought the first forward
+                                        "Opened File " + right,  // after the first saved, F6 back to the second
+                                        savedText,               // and the first again, with its Save
+                                        "Opened File " + right,  // the first closed: the second came forward
+                                        "",                      // no document left
+                                    }));
 }
 
 TEST(GuiDocumentTest, FailedOpensLeaveNoWindowAndNoRecentFile)

@@ -20,7 +20,7 @@ TEST(GuiMacTest, MacFileHasThePellionItemFramesAndSave)
     f.Frames(50, 2);
     const std::string mac = s.File("trial.ana");
     WriteFileBytes(mac, f.Build());
-    const CGuiRun run = s.Run({"dialog Pellion cancel",
+    const CGuiRun run = s.Run({"dump", "dialog Pellion cancel",
                                "menu kPellionInfo", "dialog Frames cancel", "menu kExportFrames", "menu kFileSave",
                                "quit"},
                               {mac});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 
 // The options sheet and the VDO information sheet, driven while they run: pages, rows,
@@ -63,6 +65,35 @@ TEST(GuiSheetsTest, OptionsChangeCopiesAndOnlyOkStoresThem)
     EXPECT_TRUE(Contains(settings, "Delimiter=\"Comma\"")) << settings;
     EXPECT_TRUE(Contains(settings, "DelimitColNames=0")) << settings;
     EXPECT_FALSE(Contains(settings, "ColumnWidth=40")) << settings;
+}
+
+// On a 1024 x 768 screen the sheet shows every page's title, and every page its rows
+// and labels whole, without scrolling.
+TEST(GuiSheetsTest, OptionsShowEveryPageRowAndLabelWholeOnASmallScreen)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const CGuiRun run = s.Run({"dialog Options live", "menu kDocDefaults", "wait-until sheet Options", "wait-until idle",
+                               "sheet Options geometry cancel", "wait-until no-sheet", "quit"},
+                              {walk});
+    ASSERT_EQ(run.m_nStatus, 0);
+    const Strings geometry = run.With("geometry: ");
+    ASSERT_EQ(geometry.size(), 11u) << "the sheet and its titles, then nine pages";
+    EXPECT_EQ(geometry[0].substr(geometry[0].rfind(" screen ")), " screen 1024,768");
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(geometry[0].c_str(), "sheet %d,%d,%d,%d", &x, &y, &w, &h), 4) << geometry[0];
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= 1024 && y + h <= 768) << "the sheet leaves the screen: " << geometry[0];
+    EXPECT_EQ(geometry[1], "hidden titles:") << "page titles a person cannot see";
+    for (std::size_t i = 2; i < geometry.size(); ++i) {
+        const std::string& page = geometry[i];
+        const std::size_t rows = page.find(": rows ");
+        ASSERT_NE(rows, std::string::npos) << page;
+        int shown = 0, total = 0;
+        ASSERT_EQ(std::sscanf(page.c_str() + rows, ": rows %d of %d", &shown, &total), 2) << page;
+        EXPECT_EQ(shown, total) << "rows a person must scroll to: " << page;
+        EXPECT_EQ(page.substr(page.size() - 6), ", cut:") << "labels or values cut short: " << page;
+    }
+    EXPECT_EQ(geometry[4].substr(0, 30), "page C3D Selection: rows 8 of ") << "the file's five groups joined the three rows";
 }
 
 TEST(GuiSheetsTest, DocumentDefaultsShowTheFilesGroupsAndKeepThemAfterCancel)

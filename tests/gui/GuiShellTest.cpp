@@ -22,6 +22,70 @@ namespace {
 
 using namespace guitest;
 
+// A box stands over the window the person works in: the main window, or the modal
+// sheet or dialog in front of it, never behind that.
+TEST(GuiShellTest, MessageBoxesStandOverTheWindowInFront)
+{
+    CGuiSession s;
+    const std::string missing = s.File("missing.c3d");
+    const std::string rows = s.File("rows.txt");
+    WriteFileBytes(rows, "missing.c3d,out.dst,-1,-1\r\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> script;
+        const char* box;  // the start of the box's text
+        const char* over;
+    } cases[] = {
+        {"main window", {"open " + missing}, "message: ERROR in ", "main window"},
+        {"batch run", {"menu kFileClose", "file " + rows, "dialog Batch click=browse click=export ok", "menu kBatchFile"},
+         "message: ERROR in ", "Batch"},
+        {"VDO information sheet",
+         {"menu kFileClose", "dialog VdoInfo live", "menu kAppVdoInfo", "wait-until sheet VdoInfo", "sheet VdoInfo press=Add",
+          "sheet VdoInfo cell=0,1", "wait-until editor", "sheet VdoInfo key=back key=return", "wait-until no-editor",
+          "sheet VdoInfo close", "wait-until no-sheet"},
+         "message: The New label name cannot be empty", "VdoInfo"},
+        {"overwrite question of a Save", {"menu kFileSave", "menu kFileSave"}, "yesno: The File ", "main window"},
+    };
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CGuiRun run = s.Run(Script(c.script, {"quit"}), {walk});
+        const auto box = std::find_if(run.m_report.begin(), run.m_report.end(),
+                                      [&](const std::string& l) { return l.rfind(c.box, 0) == 0; });
+        ASSERT_NE(box, run.m_report.end()) << "no box";
+        ASSERT_NE(box + 1, run.m_report.end());
+        EXPECT_EQ(*(box + 1), std::string("box over: ") + c.over);
+    }
+}
+
+// A session through the windows a person meets (documents, tabs, the sheets, the batch
+// dialog, the help viewer) and one started from a window placement far too small: the
+// toolkit warns about nothing.
+TEST(GuiShellTest, SessionsPrintNoToolkitWarning)
+{
+    CGuiSession s;
+    const std::string walk = s.CopySample("c3d/Eb015pi.c3d", "walk.c3d");
+    const std::string run2 = s.CopySample("c3d/Eb015pr.c3d", "run.c3d");
+    const std::vector<std::string> session = Script(
+        kExpandAll,
+        {"key F6 shift", "wait-until idle", "menu kFileSave", "dialog Options page=2 page=8 ok", "menu kDocDefaults",
+         "dialog VdoInfo page=1 page=2 ok", "menu kDocVdoInfo", "dialog Frames ok", "menu kExportFrames",
+         "dialog About ok", "menu kAppAbout", "key F1", "wait-until help c3d.html", "menu kFileClose", "menu kFileClose",
+         "dialog Batch cancel", "menu kBatchFile", "dialog Options ok", "menu kAppDefaults", "wait-until idle",
+         "quit"});
+    const CGuiRun normal = s.Run(session, {"--open", walk, run2});
+    EXPECT_EQ(normal.m_nStatus, 0);
+    for (const char* dialog : {"Options", "VdoInfo", "Frames", "About", "Batch"})
+        EXPECT_EQ(normal.With(std::string("dialog ") + dialog + ":").size(), dialog[0] == 'O' ? 2u : 1u) << dialog;
+    EXPECT_TRUE(normal.With("timed out: ").empty()) << "the help viewer did not show";
+    EXPECT_EQ(normal.m_strStderr.find("Gtk-"), std::string::npos) << normal.m_strStderr;
+
+    s.Config().WriteSettings("[Settings]\nWindowPos=\"0,1,-1,-1,-1,-1,10,10,100,80\"\n");
+    const CGuiRun small = s.Run({"dump", "quit"}, {"--open", walk, run2});
+    EXPECT_EQ(small.m_nStatus, 0);
+    EXPECT_EQ(small.m_strStderr.find("Gtk-"), std::string::npos) << small.m_strStderr;
+}
+
 TEST(GuiShellTest, FileOpenRemembersFilterAndStartDirectory)
 {
     CGuiSession s;
@@ -317,6 +381,18 @@ TEST(GuiShellTest, ToolkitAssertionsGoToStandardErrorAndTheProgramGoesOn)
     EXPECT_TRUE(run.Has("documents: 0")) << "the script stopped at the assertion";
     EXPECT_NE(run.m_strStderr.find("tavix2: toolkit assertion"), std::string::npos) << run.m_strStderr;
     EXPECT_NE(run.m_strStderr.find(": planted by the test\n"), std::string::npos) << run.m_strStderr;
+}
+
+// A failure that escapes a command is reported in a box and the program goes on, its
+// open documents and commands unharmed.
+TEST(GuiShellTest, AFailureEscapingACommandIsReportedAndTheProgramGoesOn)
+{
+    CGuiSession s;
+    const CGuiRun run = s.Run({"open " + Sample("c3d/Eb015pi.c3d"), "fail-alloc", "dump", "open " + Sample("c3d/Eb015vi.c3d"),
+                               "dump", "quit"});
+    EXPECT_EQ(run.m_nStatus, 0);
+    EXPECT_EQ(run.With("message: "), std::vector<std::string>{"ERROR in Tavix2 : Not Enough Memory"});
+    EXPECT_EQ(run.With("documents: "), (std::vector<std::string>{"1", "2"}));
 }
 
 // The shipped program holds no driver: a script that would write a file and end the

@@ -23,7 +23,7 @@ TEST(GuiVadTest, VadFileSavesAsC3d)
     const std::vector<uint8_t> bytes = f.Build();
     WriteFileBytes(vad, std::string(bytes.begin(), bytes.end()));
     const std::string c3d = s.File("trial");
-    const CGuiRun run = s.Run({"file " + c3d + " 3",
+    const CGuiRun run = s.Run({"dump", "file " + c3d + " 3",
                                "menu kFileSaveAs", "quit"},
                               {vad});
     ASSERT_EQ(run.m_nStatus, 0);

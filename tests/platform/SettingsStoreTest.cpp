@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 TEST(SettingsStore, IntegersReadLikeRegistryValues)
@@ -100,4 +101,47 @@ TEST(SettingsStore, ASaveThatChangesNothingLeavesTheFileAlone)
     ASSERT_TRUE(store.Save());
     EXPECT_NE(inode(), before);
     EXPECT_EQ(CSettingsStore::OpenUser().GetString("Settings", "Exe"), "/usr/bin/tavix2");
+}
+
+// A store that is a symbolic link stays one: the save replaces the file it leads to,
+// through a temporary file beside that file.
+TEST(SettingsStore, SaveThroughASymbolicLinkReplacesItsTarget)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> hops;  // the links from the store's name on, the last one to the target
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"AbsoluteLink", {"ABS"}, true},
+        {"RelativeLink", {"../../../elsewhere/real.conf"}, true},
+        {"ChainOfLinks", {"ABS_HOP", "real.conf"}, true},
+        {"DanglingLink", {"ABS"}, false},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        const std::string target = config.File("elsewhere/real.conf");
+        std::filesystem::create_directories(config.File("elsewhere"));
+        std::filesystem::create_directories(config.UserDir());
+        if (c.targetExists)
+            WriteFileBytes(target, "[Other]\nkept=1\n");
+        std::string from = config.SettingsPath();
+        for (const std::string& hop : c.hops) {
+            const std::string to = hop == "ABS" ? target : hop == "ABS_HOP" ? config.File("elsewhere/hop") : hop;
+            std::filesystem::create_symlink(to, from);
+            from = to[0] == '/' ? to : config.File("elsewhere/" + to);
+        }
+        CSettingsStore store = CSettingsStore::OpenUser();
+        EXPECT_EQ(store.GetInt("Other", "kept", 0), c.targetExists ? 1 : 0) << c.name;
+        store.WriteInt("Settings", "Log", 1);
+        ASSERT_TRUE(store.Save()) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(config.SettingsPath())) << c.name;
+        EXPECT_EQ(ReadFileBytes(target), std::string(c.targetExists ? "[Other]\nkept=1\n\n" : "") + "[Settings]\nLog=1\n")
+            << c.name;
+        EXPECT_EQ(CSettingsStore::OpenUser().GetInt("Settings", "Log", 0), 1) << c.name;
+        const std::set<std::string> kept = {"real.conf", "hop", "Tavix2.conf", "Tavix2.conf.lock"};
+        for (const char* dir : {"elsewhere", "home/KSV/Tavix2"})
+            for (const auto& entry : std::filesystem::directory_iterator(config.File(dir)))
+                EXPECT_EQ(kept.count(entry.path().filename().string()), 1u) << c.name << ": left " << entry.path();
+    }
 }

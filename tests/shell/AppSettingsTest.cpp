@@ -1,6 +1,8 @@
 #include "shell/Tavix2App.h"
-#include "support/DecimalCommaLocale.h"
 
+#include "base/IniDocument.h"
+#include "support/AddressSpaceLimit.h"
+#include "support/DecimalCommaLocale.h"
 #include "support/ScriptedUi.h"
 #include "support/TempConfig.h"
 
@@ -159,43 +161,6 @@ TEST(AppSettings, ChangedListIsWrittenWholeWithCompactedIndices)
     EXPECT_EQ(again.m_macSelection.m_arrParSel, (std::vector<uint8_t>{1, 0, 1}));
 }
 
-TEST(AppSettings, SaveWritesOnlyTheValuesThisRunChanged)
-{
-    // What another instance stored while this one ran; only the changed value may differ.
-    const std::string other = "[Settings]\nLog=1\nExportTo=0\n\n[GCDExport]\nPrecision=5\n\n[TextExport]\nDelimiter=tab\n\n"
-                              "[Pellion]\nSerial=\"  \"\n\n[ADC_Param]\nGen_Scale=\"0.00488000\"\n";
-    struct Case {
-        const char* name;
-        std::function<void(CTavix2App&)> change;
-        std::string replaced;  // the line of other the save replaces ("" none)
-        std::string by;        // its new text, or what the save appends
-    };
-    const Case cases[] = {
-        {"Nothing", [](CTavix2App&) {}, "", ""},
-        {"ExportFormat", [](CTavix2App& a) { a.m_nExportTo = 1; }, "ExportTo=0", "ExportTo=1"},
-        {"TextDelimiter", [](CTavix2App& a) { a.m_textExport.m_nDelimiter = 0; }, "Delimiter=tab", "Delimiter=\"Comma\""},
-        {"GeneralScale", [](CTavix2App& a) { a.m_fAdcGenScale = 0.5f; }, "Gen_Scale=\"0.00488000\"", "Gen_Scale=\"0.50000000\""},
-        {"PellionSerial", [](CTavix2App& a) { a.m_mapPellion["Serial"] = "7"; }, "Serial=\"  \"", "Serial=\"7\""},
-        {"HeaderFlagAlone", [](CTavix2App& a) { a.m_btsSelection.m_bHeader = 0; }, "", "\n[BtsSelection]\nHeader=0\n"},
-        {"SelectionList", [](CTavix2App& a) { a.m_c3dSelection = {{1, 1, 1, {"POINT"}, {0}}, 1}; }, "",
-         "\n[C3dSelection]\nNumPar=1\nParName0=\"POINT\"\nParSel0=0\n"},
-    };
-    for (const Case& c : cases) {
-        CTempConfig config;
-        CScriptedUi ui;
-        CTavix2App app = LoadedApp(ui);
-        config.WriteSettings(other);
-        c.change(app);
-        app.SaveSettings();
-        std::string expected = other;
-        if (c.replaced.empty())
-            expected += c.by;
-        else
-            expected.replace(expected.find(c.replaced), c.replaced.size(), c.by);
-        EXPECT_EQ(config.ReadSettings(), expected) << c.name;
-    }
-}
-
 namespace {
 
 // The option settings of one application object copied into another.
@@ -317,6 +282,130 @@ std::string RoundTrip(const CTempConfig& config)
 
 }  // namespace
 
+namespace {
+
+// The whole store as a first run on a fresh home leaves it.
+std::string FirstRunStore(const CTempConfig& config)
+{
+    CScriptedUi ui;
+    LoadedApp(ui).SaveSettings();
+    return config.ReadSettings();
+}
+
+// The section/key names of whole that text lacks, blank-separated.
+std::string KeysLacking(const std::string& text, const std::string& whole)
+{
+    CIniDocument have;
+    have.Parse(text);
+    CIniDocument all;
+    all.Parse(whole);
+    std::string lacking;
+    for (const char* section : {"Settings", "GCDExport", "TextExport", "Pellion", "C3dSelection", "VadSelection",
+                                "AdcSelection", "MacSelection", "CodasSelection", "BtsSelection", "ADC_Param"})
+        for (const std::string& key : all.Keys(section))
+            if (!have.FindRaw(section, key))
+                lacking += std::string(section) + "/" + key + " ";
+    return lacking;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST(AppSettings, SaveWritesOnlyTheValuesThisRunChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CTavix2App&)> change;
+        std::string replaced;  // the text of the store the save replaces ("" none)
+        std::string by;        // its new text
+    };
+    const Case cases[] = {
+        {"Nothing", [](CTavix2App&) {}, "", ""},
+        {"ExportFormat", [](CTavix2App& a) { a.m_nExportTo = 1; }, "ExportTo=0", "ExportTo=1"},
+        {"TextDelimiter", [](CTavix2App& a) { a.m_textExport.m_nDelimiter = 0; }, "Delimiter=tab", "Delimiter=\"Comma\""},
+        {"GeneralScale", [](CTavix2App& a) { a.m_fAdcGenScale = 0.5f; }, "Gen_Scale=\"0.00488000\"", "Gen_Scale=\"0.50000000\""},
+        {"PellionSerial", [](CTavix2App& a) { a.m_mapPellion["Serial"] = "7"; }, "Serial=\"  \"", "Serial=\"7\""},
+        {"HeaderFlagAlone", [](CTavix2App& a) { a.m_btsSelection.m_bHeader = 0; }, "[BtsSelection]\nHeader=1",
+         "[BtsSelection]\nHeader=0"},
+        {"SelectionList", [](CTavix2App& a) { a.m_c3dSelection = {{1, 1, 1, {"POINT"}, {0}}, 1}; },
+         "VideoData=1\nNumPar=0\n", "VideoData=1\nNumPar=1\nParName0=\"POINT\"\nParSel0=0\n"},
+    };
+    for (const Case& c : cases) {
+        CTempConfig config;
+        CScriptedUi ui;
+        CTavix2App app = LoadedApp(ui);
+        // What another instance stored while this one ran; only the changed value may differ.
+        const std::string other = Replaced(Replaced(Replaced(FirstRunStore(config), "Log=0", "Log=1"),
+                                                    "Precision=3", "Precision=5"),
+                                           "Delimiter=\"Tab\"", "Delimiter=tab");
+        config.WriteSettings(other);
+        c.change(app);
+        app.SaveSettings();
+        EXPECT_EQ(config.ReadSettings(), c.replaced.empty() ? other : Replaced(other, c.replaced, c.by)) << c.name;
+    }
+}
+
+// A store that lacks values gets them, each after the last key of its section; the
+// values it holds keep their bytes, in whatever spelling they read the same.
+TEST(AppSettings, SaveWritesTheValuesTheStoreLacks)
+{
+    CTempConfig config;
+    const std::string whole = FirstRunStore(config);
+    struct Case {
+        const char* name;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Nothing", ""},
+        {"HandWritten", "; by hand\n[Settings]\n  Log = 1\nExportTo=\"0\"\n\n[Pellion]\nSerial='  '\n"},
+        {"ListWithoutFlags", "[C3dSelection]\nNumPar=2\nParName0=POINT\nParSel0=1\nParName1=ANALOG\n"},
+        {"CrLfLines", "[TextExport]\r\nColumnWidth=14\r\n"},
+    };
+    for (const Case& c : cases) {
+        config.WriteSettings(c.stored);
+        CScriptedUi ui;
+        CTavix2App app = LoadedApp(ui);
+        app.SaveSettings();
+        const std::string text = config.ReadSettings();
+        std::size_t from = 0;
+        for (std::size_t line = 0; line < c.stored.size();) {
+            const std::size_t end = c.stored.find('\n', line) + 1;
+            const std::size_t at = text.find(c.stored.substr(line, end - line), from);
+            EXPECT_NE(at, std::string::npos) << c.name << ": lost " << c.stored.substr(line, end - line);
+            from = at == std::string::npos ? from : at + end - line;
+            line = end;
+        }
+        CTavix2App reloaded = LoadedApp(ui);
+        ExpectSameValues(app, reloaded);
+        EXPECT_EQ(KeysLacking(text, whole), "") << c.name;
+        // Every setting is in the file now, so a second save writes nothing.
+        reloaded.SaveSettings();
+        EXPECT_EQ(config.ReadSettings(), text) << c.name;
+    }
+}
+
+// A list with a hole is loaded without it; the save writes it again whole, renumbered,
+// instead of filling the hole with a name that would read twice.
+TEST(AppSettings, AListWithAHoleIsWrittenAgainWhole)
+{
+    CTempConfig config;
+    config.WriteSettings("[AdcSelection]\nNumPar=3\nParName0=\"A\"\nParSel0=1\nParName2=\"B\"\nParSel2=1\n");
+    CScriptedUi ui;
+    LoadedApp(ui).SaveSettings();
+    const CTavix2App reloaded = LoadedApp(ui);
+    EXPECT_EQ(reloaded.m_adcSelection.m_arrParName, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(reloaded.m_adcSelection.m_arrParSel, (std::vector<uint8_t>{1, 1}));
+    const std::string text = config.ReadSettings();
+    EXPECT_NE(text.find("NumPar=2\nParName0=\"A\"\nParSel0=1\nParName2=\"B\"\nParSel2=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ParName1=\"B\"\nParSel1=1\n"), std::string::npos) << text;
+}
+
 TEST(AppSettings, EveryBlockSurvivesSaveAndLoad)
 {
     CTempConfig config;
@@ -399,4 +488,28 @@ TEST(AppSettings, RecentFilesSurviveSaveAndLoad)
     CTavix2App other(ui);
     other.LoadRecentFiles();
     EXPECT_EQ(other.m_recentFiles, (std::vector<std::string>{"/x.c3d", "/y.c3d"}));
+}
+
+// Under any address-space limit the store loads whole or gives the defaults, and no
+// exception leaves the load: running out of memory reads the store as empty.
+TEST(AppSettings, LoadingUnderAnyMemoryLimitGivesTheStoreOrTheDefaults)
+{
+    constexpr int kNames = 20000;
+    CTempConfig config;
+    const std::string tail(100, 'x');
+    std::string text = "[C3dSelection]\nNumPar=" + std::to_string(kNames) + "\n";
+    for (int i = 0; i < kNames; ++i)
+        text += "ParName" + std::to_string(i) + "=\"" + tail + std::to_string(i) + "\"\nParSel" + std::to_string(i) + "=1\n";
+    config.WriteSettings(text);
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    for (std::size_t megabytes = 1; megabytes <= 61; megabytes += 4) {
+        EXPECT_TRUE(PassesWithAddressSpace(megabytes << 20, [&] {
+            app.LoadSettings();
+            const C3dSelectionSettings& s = app.m_c3dSelection;
+            const bool consistent = s.m_arrParName.size() == static_cast<std::size_t>(s.m_nNumPar) &&
+                                    s.m_arrParSel.size() == s.m_arrParName.size();
+            return consistent && (s.m_nNumPar == 0 || s.m_nNumPar == kNames) && app.m_textExport.m_nColumnWidth == 12;
+        })) << megabytes << " MiB";
+    }
 }

@@ -215,6 +215,9 @@ TEST(ConversionMode, SettingChangedDuringAConversionIsKept)
     run.Signal(SIGCONT);
     const CProgramRun ended = run.Wait();
     EXPECT_EQ(ended.m_nStatus, 0) << ended.m_strStderr;
-    EXPECT_EQ(t.config.ReadSettings(), edited);
+    // The values the person stored stay; the run adds only what the file lacks.
+    const std::string stored = t.config.ReadSettings();
+    EXPECT_EQ(stored.rfind("[GCDExport]\nPrecision=6\n", 0), 0u) << stored;
+    EXPECT_NE(stored.find("\n[Settings]\nExportTo=1\n"), std::string::npos) << stored;
     EXPECT_EQ(ReadFileBytes(t.output).rfind("#!DST-2.0 ", 0), 0u) << "the run keeps the settings it started with";
 }

@@ -1,6 +1,7 @@
 #include "shell/Tavix2App.h"
 
 #include "base/TextSink.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/ScriptedUi.h"
 #include "support/TempConfig.h"
 
@@ -112,6 +113,58 @@ TEST(VdoLabelFile, WritesTheExactBytes)
     EXPECT_EQ(reloaded.m_arrVdoLabels, (Strings{"LHEE", "R ASI"}));
     EXPECT_EQ(reloaded.m_arrVdoNewLabels, (Strings{"LeftHeel", "bad line"}));
     EXPECT_EQ(reloaded.m_arrVdoExtra, app.m_arrVdoExtra);
+}
+
+// A label file that is a symbolic link stays one; the file it leads to gets the lists.
+TEST(VdoLabelFile, SaveThroughASymbolicLinkReplacesItsTarget)
+{
+    CTempDir dir;
+    std::filesystem::create_directories(dir.File("shared"));
+    WriteFileBytes(dir.File("shared/labels.ini"), "[vdolabels]\nlabel1=OLD,old\n");
+    std::filesystem::create_symlink("shared/labels.ini", dir.File("tavix2.ini"));
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    app.m_strIniPath = dir.File("tavix2.ini");
+    app.LoadVdoLabels();
+    EXPECT_EQ(app.m_arrVdoLabels, Strings{"OLD"});
+    app.m_arrVdoLabels = {"A"};
+    app.m_arrVdoNewLabels = {"B"};
+    ASSERT_TRUE(app.SaveVdoFile());
+    EXPECT_TRUE(std::filesystem::is_symlink(app.m_strIniPath));
+    EXPECT_EQ(ReadFileBytes(dir.File("shared/labels.ini")), "[vdolabels]\r\nlabel1=A,B\r\n[vdoextra]\r\n");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.File("shared")))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "a temporary file was left beside the target";
+}
+
+// Under any address-space limit the lists come whole or not at all, and no exception
+// leaves the load: running out of memory reads the file as empty.
+TEST(VdoLabelFile, ReadingUnderAnyMemoryLimitGivesTheWholeListsOrNone)
+{
+    constexpr std::size_t kLabels = 20000;
+    CTempDir dir;
+    CScriptedUi ui;
+    CTavix2App app(ui);
+    app.m_strIniPath = dir.File("tavix2.ini");
+    const std::string tail(100, 'x');
+    std::string text = "[vdolabels]\n";
+    for (std::size_t i = 1; i <= kLabels; ++i)
+        text += "label" + std::to_string(i) + "=L" + tail + ",N" + tail + "\n";
+    text += "[vdoextra]\n";
+    for (std::size_t i = 1; i <= kLabels; ++i)
+        text += "extra" + std::to_string(i) + "=$V," + tail + "\n";
+    WriteFileBytes(app.m_strIniPath, text);
+    for (std::size_t megabytes = 1; megabytes <= 61; megabytes += 4) {
+        EXPECT_TRUE(PassesWithAddressSpace(megabytes << 20, [&] {
+            app.LoadVdoLabels();
+            app.LoadVdoExtra();
+            const std::size_t labels = app.m_arrVdoLabels.size();
+            const std::size_t extra = app.m_arrVdoExtra.size();
+            return labels == app.m_arrVdoNewLabels.size() && (labels == 0 || labels == kLabels) &&
+                   (extra == 0 || extra == kLabels);
+        })) << megabytes << " MiB";
+    }
 }
 
 TEST(VdoLabelFile, UnwritableFileKeepsItsContentsAndTellsThePerson)

@@ -148,18 +148,40 @@ CProgramRun RunProgram(const std::string& program, const std::vector<std::string
     return CProgramProcess(program, args, workDir).Wait();
 }
 
-CTimedRun RunTimed(const std::vector<std::string>& argv, const std::string& stdoutPath)
+namespace {
+
+// Waits for the started child and measures it.
+CTimedRun Measure(pid_t pid, std::chrono::steady_clock::time_point start)
 {
     CTimedRun run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = Spawn(argv, stdoutPath, "/dev/null", {});
     if (pid < 0)
         return run;
     rusage usage{};
     run.m_nStatus = ExitStatus(Wait(pid, &usage));
     run.m_dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-    run.m_dCpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    run.m_dUserSeconds = seconds(usage.ru_utime);
+    run.m_dCpuSeconds = run.m_dUserSeconds + seconds(usage.ru_stime);
     run.m_nPeakKb = usage.ru_maxrss;
     return run;
+}
+
+}  // namespace
+
+CTimedRun RunTimed(const std::vector<std::string>& argv, const std::string& stdoutPath)
+{
+    const auto start = std::chrono::steady_clock::now();
+    return Measure(Spawn(argv, stdoutPath, "/dev/null", {}), start);
+}
+
+std::vector<CTimedRun> RunTimedTogether(const std::vector<std::vector<std::string>>& argvs)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<pid_t> pids;
+    for (const std::vector<std::string>& argv : argvs)
+        pids.push_back(Spawn(argv, "/dev/null", "/dev/null", {}));
+    std::vector<CTimedRun> runs;
+    for (pid_t pid : pids)
+        runs.push_back(Measure(pid, start));
+    return runs;
 }

@@ -48,9 +48,13 @@ struct CTimedRun {
     int m_nStatus = -1;
     double m_dSeconds = 0.0;
     double m_dCpuSeconds = 0.0;
+    double m_dUserSeconds = 0.0;  // the user part alone, without the kernel's (page faults)
     long m_nPeakKb = 0;
 };
 
 // Runs argv[0] with the rest of argv as RunProgram does, its standard output into
 // stdoutPath and its error output dropped.
 CTimedRun RunTimed(const std::vector<std::string>& argv, const std::string& stdoutPath);
+// Runs the commands at the same time, their outputs dropped, and waits for all: the
+// machine's other work then slows them alike, so the ratio of their times holds.
+std::vector<CTimedRun> RunTimedTogether(const std::vector<std::vector<std::string>>& argvs);

@@ -1,5 +1,7 @@
 #include "support/TestPaths.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -50,7 +52,7 @@ std::vector<std::string> DirectoryNames(const std::string& dir)
     return names;
 }
 
-CTempDir::CTempDir()
+CTempDir::CTempDir(Keep keep) : m_keep(keep)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavix2-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()))
@@ -59,7 +61,7 @@ CTempDir::CTempDir()
 
 CTempDir::~CTempDir()
 {
-    if (!m_path.empty()) {
+    if (!m_path.empty() && !(m_keep == Keep::WhenFailed && ::testing::Test::HasFailure())) {
         std::error_code ec;
         std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);

@@ -14,10 +14,12 @@ std::vector<std::string> SampleC3dFiles();
 // The names in a directory, sorted.
 std::vector<std::string> DirectoryNames(const std::string& dir);
 
-// A fresh directory removed with everything in it when the test ends.
+// A fresh directory removed with everything in it when the test ends; one for a
+// test's screenshots stays when the test failed, so they can be looked at.
 class CTempDir {
 public:
-    CTempDir();
+    enum class Keep { Never, WhenFailed };
+    explicit CTempDir(Keep keep = Keep::Never);
     ~CTempDir();
     CTempDir(const CTempDir&) = delete;
     CTempDir& operator=(const CTempDir&) = delete;
@@ -27,4 +29,5 @@ public:
 
 private:
     std::string m_path;
+    Keep m_keep;
 };

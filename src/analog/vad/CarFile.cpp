@@ -42,9 +42,9 @@ std::string CCarFile::PathFor(const std::string& vadPath)
     return dir + name;
 }
 
-void CCarFile::Load(const std::string& path)
+IniLoad CCarFile::Load(const std::string& path)
 {
-    m_doc.Load(path);
+    return m_doc.Load(path);
 }
 
 std::string CCarFile::GetString(std::string_view section, std::string_view key, std::string_view def) const
@@ -57,7 +57,7 @@ std::string CCarFile::GetString(std::string_view section, std::string_view key, 
 
 int CCarFile::GetInt(std::string_view section, std::string_view key, int def) const
 {
-    const std::string* raw = m_doc.FindRaw(section, key);
+    const std::optional<std::string_view> raw = m_doc.FindRaw(section, key);
     if (!raw)
         return def;
     return std::max(0, numfmt::ParseInt(StripEnclosingQuotes(*raw)));

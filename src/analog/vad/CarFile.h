@@ -14,8 +14,8 @@ public:
     // it ignoring case (TRIAL01.VAD finds TRIAL.CAR).
     static std::string PathFor(const std::string& vadPath);
 
-    // Reads the file; a missing or unreadable one reads as empty.
-    void Load(const std::string& path);
+    // Reads the file; a missing, unreadable or refused one reads as empty.
+    IniLoad Load(const std::string& path);
 
     // The value as a 512-character buffer returns it: at most 511 characters.
     std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;

@@ -53,7 +53,7 @@ bool CVad::ReadContents(CFileSource& file)
     m_strParamFile = CCarFile::PathFor(m_strFilePath);
     m_arrOtherFilesRead = {m_strParamFile};
     CCarFile car;
-    car.Load(m_strParamFile);
+    ReportIniLoad(m_log, m_strParamFile, car.Load(m_strParamFile));
     CreateGroups();
     CreateParameters(car);
     CreateForcePlateParameters(car);

@@ -39,7 +39,7 @@ const SaveAsFilter kSaveAsFilters[] = {
 const CAnalogDescriptor kVadFormat{
     .m_core =
         {
-            .m_strParamReportTag = "CVadDoc",
+            .m_strParamReportTag = "CAdcDoc",  // the template's report: only BTS names its own
             .m_pSelection = [](CTavix2App& app) -> SelectionSettings& { return app.m_vadSelection; },
             .m_dstHeader = kDstHeader,
             .m_textHeader = kTextHeader,

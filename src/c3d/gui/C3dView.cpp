@@ -3,7 +3,6 @@
 #include "shell/MenuTables.h"
 #include "shell/gui/DesktopServices.h"
 #include "shell/gui/MenuBars.h"
-#include "shell/gui/Tavix2WxApp.h"
 
 bool CC3dView::OnCreate(wxDocument* doc, long flags)
 {
@@ -16,5 +15,5 @@ bool CC3dView::OnCreate(wxDocument* doc, long flags)
 
 void CC3dView::OnFilePrint(wxCommandEvent&)
 {
-    GetTavixApp().Services().Print(*this);
+    m_services.Print(*this);
 }

@@ -5,7 +5,8 @@
 #include "shell/gui/MenuBars.h"
 #include "shell/gui/VdoInfoSheet.h"
 
-CC3dWxDoc::CC3dWxDoc(CTavix2App& app) : CCoreWxDoc(app, std::make_unique<CC3dDoc>(app))
+CC3dWxDoc::CC3dWxDoc(const CDocContext& context)
+    : CCoreWxDoc(context, std::make_unique<CC3dDoc>(context.m_app))
 {
     Bind(wxEVT_MENU, &CC3dWxDoc::OnVdoInformation, this, WxId(cmd::kDocVdoInfo));
 }
@@ -16,6 +17,6 @@ void CC3dWxDoc::OnVdoInformation(wxCommandEvent&)
 }
 
 const CWxTemplateFactory kC3dWxTemplate{
-    [](CTavix2App& app) -> wxDocument* { return new CC3dWxDoc(app); },
-    []() -> wxView* { return new CC3dView; },
+    [](const CDocContext& context) -> wxDocument* { return new CC3dWxDoc(context); },
+    [](const CDocContext& context) -> wxView* { return new CC3dView(context.m_frames, context.m_ports.m_services); },
 };

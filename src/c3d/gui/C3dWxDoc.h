@@ -1,13 +1,12 @@
 #pragma once
 #include "c3d/C3dDoc.h"
 #include "export/gui/CoreWxDoc.h"
-
-class CTavix2App;
+#include "shell/gui/KindDocTemplate.h"
 
 // The wx document of one C3D file: the document of every kind, and VDO Information.
 class CC3dWxDoc : public CCoreWxDoc {
 public:
-    explicit CC3dWxDoc(CTavix2App& app);
+    explicit CC3dWxDoc(const CDocContext& context);
 
     CC3dDoc& Doc() { return static_cast<CC3dDoc&>(Core()); }
 

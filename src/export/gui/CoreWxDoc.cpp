@@ -1,18 +1,18 @@
 #include "export/gui/CoreWxDoc.h"
 
 #include "base/PathFunctions.h"
-#include "export/gui/DocTreeView.h"
+#include "base/Ui.h"
 #include "shell/MenuTables.h"
 #include "shell/Tavix2App.h"
 #include "shell/gui/ChildFrame.h"
+#include "shell/gui/DocContext.h"
 #include "shell/gui/FileChooser.h"
 #include "shell/gui/FramesDlg.h"
 #include "shell/gui/MenuBars.h"
-#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
-CCoreWxDoc::CCoreWxDoc(CTavix2App& app, std::unique_ptr<CDocumentCore> doc)
-    : CWxConvertibleDoc(app), m_pDoc(std::move(doc))
+CCoreWxDoc::CCoreWxDoc(const CDocContext& context, std::unique_ptr<CDocumentCore> doc)
+    : CWxConvertibleDoc(context.m_app), m_files(context.m_ports.m_files), m_pDoc(std::move(doc))
 {
     Bind(wxEVT_MENU, &CCoreWxDoc::OnFileSave, this, WxId(cmd::kFileSave));
     Bind(wxEVT_MENU, &CCoreWxDoc::OnFileSaveAs, this, WxId(cmd::kFileSaveAs));
@@ -40,6 +40,10 @@ bool CCoreWxDoc::OnOpenDocument(const wxString& filename)
 bool CCoreWxDoc::OnCloseDocument()
 {
     m_pDoc->OnCloseDocument();
+    // The last document takes its status text with it; otherwise the one that comes
+    // to the front shows its own.
+    if (GetDocumentManager()->GetDocumentsVector().size() <= 1)
+        m_pDoc->GetApp().GetUi().SetStatusText(std::string());
     return wxDocument::OnCloseDocument();
 }
 
@@ -59,7 +63,7 @@ void CCoreWxDoc::OnFileSaveAs(wxCommandEvent&)
     request.m_nFilterIndex = m_pDoc->GetApp().m_nExportTo + 1;
     request.m_bSave = true;
     CFileChoice choice;
-    if (GetTavixApp().Files().ChooseFile(Frame(), request, choice))
+    if (m_files.ChooseFile(Frame(), request, choice))
         m_pDoc->SaveAs(choice.m_strPath, choice.m_nFilterIndex);
 }
 
@@ -80,9 +84,4 @@ void CCoreWxDoc::OnExportFrames(wxCommandEvent&)
 void CCoreWxDoc::OnFileClose(wxCommandEvent&)
 {
     GetDocumentManager()->CloseDocument(this);
-}
-
-wxView* NewDocTreeView()
-{
-    return new CDocTreeView;
 }

@@ -2,13 +2,10 @@
 
 #include "export/CheckTree.h"
 #include "export/gui/CoreWxDoc.h"
-#include "shell/gui/ChildFrame.h"
+#include "shell/gui/ChildFrameFactory.h"
 #include "shell/gui/Icons.h"
-#include "shell/gui/KindDocTemplate.h"
-#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
-#include <wx/docmdi.h>
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
@@ -31,8 +28,7 @@ int32_t CodeOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 
 bool CDocTreeView::OnCreate(wxDocument* doc, long)
 {
-    auto* parent = static_cast<wxMDIParentFrame*>(GetTavixApp().GetTopWindow());
-    auto* frame = new CChildFrame(doc, this, parent, KindOf(*doc));
+    wxWindow* frame = m_frames.CreateChildFrame(*doc, *this);
     m_pTree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE, wxDefaultValidator, "doctree");
     auto* images = new wxImageList(16, 16, true, 4);
@@ -71,6 +67,12 @@ bool CDocTreeView::OnClose(bool deleteWindow)
         SetFrame(nullptr);
     }
     return true;
+}
+
+void CDocTreeView::OnActivateView(bool activate, wxView*, wxView*)
+{
+    if (activate)
+        Doc().ShowStatus();
 }
 
 void CDocTreeView::FillTree()

@@ -3,8 +3,10 @@
 #include "base/PathFunctions.h"
 #include "platform/SettingsStore.h"
 #include "shell/MenuTables.h"
+#include "shell/Tavix2App.h"
 #include "shell/gui/AboutDlg.h"
 #include "shell/gui/BatchDlg.h"
+#include "shell/gui/DocWindows.h"
 #include "shell/gui/FileChooser.h"
 #include "shell/gui/Help.h"
 #include "shell/gui/KindDocTemplate.h"
@@ -13,7 +15,6 @@
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/OptionsSheet.h"
 #include "shell/gui/PellionInfoDlg.h"
-#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/VdoInfoSheet.h"
 #include "shell/gui/WxText.h"
 
@@ -30,8 +31,8 @@ int KeyCode(const std::string& key)
 
 }  // namespace
 
-CAppCommands::CAppCommands(CTavix2WxApp& app, CMainFrame& frame)
-    : m_app(app), m_frame(frame), m_nFilterIndex(InitialOpenFilterIndex(app.Kinds()))
+CAppCommands::CAppCommands(CTavix2App& app, const CDesktopPorts& ports, CDocWindows& windows, CMainFrame& frame)
+    : m_app(app), m_ports(ports), m_windows(windows), m_frame(frame), m_nFilterIndex(InitialOpenFilterIndex(windows.Kinds()))
 {
     BindCommands();
     std::vector<wxAcceleratorEntry> entries;
@@ -70,14 +71,14 @@ void CAppCommands::OnFileOpen(wxCommandEvent&)
     CFileRequest request;
     request.m_strTitle = "Open";
     request.m_strDir = CSettingsStore::OpenUser().GetString("Settings", "StartDir");
-    request.m_strFilter = OpenDialogFilter(m_app.Kinds());
+    request.m_strFilter = OpenDialogFilter(m_windows.Kinds());
     request.m_nFilterIndex = m_nFilterIndex;
     CFileChoice choice;
-    if (!m_app.Files().ChooseFile(&m_frame, request, choice))
+    if (!m_ports.m_files.ChooseFile(&m_frame, request, choice))
         return;
     m_nFilterIndex = static_cast<uint8_t>(choice.m_nFilterIndex);
     const std::string& path = choice.m_strPath;
-    m_app.OpenFile(path);
+    m_windows.OpenFile(path);
     CSettingsStore store = CSettingsStore::OpenUser();
     store.WriteString("Settings", "StartDir", GetDriveFromPath(path) + GetDirFromPath(path));
     store.Save();
@@ -85,53 +86,52 @@ void CAppCommands::OnFileOpen(wxCommandEvent&)
 
 void CAppCommands::OnExportTo(wxCommandEvent& event)
 {
-    m_app.Core().m_nExportTo = event.GetId() == WxId(cmd::kExportDst) ? 0 : 1;
+    m_app.m_nExportTo = event.GetId() == WxId(cmd::kExportDst) ? 0 : 1;
 }
 
 void CAppCommands::OnUpdateExportTo(wxUpdateUIEvent& event)
 {
     event.Enable(true);
-    event.Check((event.GetId() == WxId(cmd::kExportDst)) == (m_app.Core().m_nExportTo == 0));
+    event.Check((event.GetId() == WxId(cmd::kExportDst)) == (m_app.m_nExportTo == 0));
 }
 
 void CAppCommands::OnOptions(wxCommandEvent&)
 {
-    EditOptions(&m_frame, m_app.Core());
+    EditOptions(&m_frame, m_app);
 }
 
 void CAppCommands::OnVdoInformation(wxCommandEvent&)
 {
-    EditVdoInformation(&m_frame, m_app.Core());
+    EditVdoInformation(&m_frame, m_app);
 }
 
 void CAppCommands::OnBatchFile(wxCommandEvent&)
 {
-    RunBatchDialog(&m_frame, m_app.Core(), m_app.Kinds());
+    RunBatchDialog(&m_frame, m_app, m_ports.m_files, m_windows);
 }
 
 void CAppCommands::OnLogging(wxCommandEvent&)
 {
-    CTavix2App& core = m_app.Core();
     CLoggingDlg dlg(&m_frame);
-    dlg.m_bEnableLogging = core.m_bLog != 0;
-    dlg.m_strLogFileName = core.m_strLogFile;
-    dlg.m_bLogErrorsOnly = core.m_bLogErrorOnly != 0;
+    dlg.m_bEnableLogging = m_app.m_bLog != 0;
+    dlg.m_strLogFileName = m_app.m_strLogFile;
+    dlg.m_bLogErrorsOnly = m_app.m_bLogErrorOnly != 0;
     if (dlg.ShowModal() != wxID_OK)
         return;
-    core.m_bLog = dlg.m_bEnableLogging ? 1 : 0;
-    core.m_strLogFile = dlg.m_strLogFileName;
-    core.m_bLogErrorOnly = dlg.m_bLogErrorsOnly ? 1 : 0;
+    m_app.m_bLog = dlg.m_bEnableLogging ? 1 : 0;
+    m_app.m_strLogFile = dlg.m_strLogFileName;
+    m_app.m_bLogErrorOnly = dlg.m_bLogErrorsOnly ? 1 : 0;
 }
 
 void CAppCommands::OnPellionInformation(wxCommandEvent&)
 {
-    CPellionInfoDlg dlg(&m_frame, m_app.Core().m_mapPellion);
+    CPellionInfoDlg dlg(&m_frame, m_app.m_mapPellion);
     dlg.ShowModal();
 }
 
 void CAppCommands::OnWebPage(wxCommandEvent&)
 {
-    m_app.Services().OpenWebPage(kWebPageAddress);
+    m_ports.m_services.OpenWebPage(kWebPageAddress);
 }
 
 void CAppCommands::OnAppAbout(wxCommandEvent&)
@@ -143,9 +143,9 @@ void CAppCommands::OnAppAbout(wxCommandEvent&)
 void CAppCommands::OnRecentFile(wxCommandEvent& event)
 {
     const std::size_t index = static_cast<std::size_t>(event.GetId() - WxId(cmd::kRecentFile));
-    const std::vector<std::string> files = m_app.Core().m_recentFiles;
+    const std::vector<std::string> files = m_app.m_recentFiles;
     if (index < files.size())
-        m_app.OpenFile(files[index]);
+        m_windows.OpenFile(files[index]);
 }
 
 void CAppCommands::OnSwitchPane(wxCommandEvent& event)
@@ -161,11 +161,11 @@ void CAppCommands::OnHelpCommand(wxCommandEvent& event)
     // F1 and the Help button ask about what is in front: the page of the document's kind,
     // or the contents when no document window is open.
     const bool aboutWindow = event.GetId() == WxId(cmd::kHelp) || event.GetId() == WxId(cmd::kContextHelp);
-    const wxDocument* doc = aboutWindow ? m_app.DocManager().GetCurrentDocument() : nullptr;
+    const wxDocument* doc = aboutWindow ? m_frame.GetDocumentManager()->GetCurrentDocument() : nullptr;
     ShowHelpPage(doc ? KindOf(*doc).m_pszHelpPage : "");
 }
 
 void CAppCommands::OnUpdateDocumentCommand(wxUpdateUIEvent& event)
 {
-    event.Enable(m_app.DocManager().GetCurrentDocument() != nullptr);
+    event.Enable(m_frame.GetDocumentManager()->GetCurrentDocument() != nullptr);
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include "shell/gui/DesktopServices.h"
+
 #include <cstdint>
 
+class CDocWindows;
 class CMainFrame;
-class CTavix2WxApp;
+class CTavix2App;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
@@ -11,7 +14,7 @@ class wxUpdateUIEvent;
 // Information, the web page, About, Exit, the recent files, the window and help commands.
 class CAppCommands {
 public:
-    CAppCommands(CTavix2WxApp& app, CMainFrame& frame);
+    CAppCommands(CTavix2App& app, const CDesktopPorts& ports, CDocWindows& windows, CMainFrame& frame);
 
 private:
     void BindCommands();
@@ -30,7 +33,9 @@ private:
     void OnHelpCommand(wxCommandEvent& event);
     void OnUpdateDocumentCommand(wxUpdateUIEvent& event);
 
-    CTavix2WxApp& m_app;
+    CTavix2App& m_app;
+    CDesktopPorts m_ports;
+    CDocWindows& m_windows;
     CMainFrame& m_frame;
     uint8_t m_nFilterIndex;  // File Open's filter, counted from 1; kept for the run
 };

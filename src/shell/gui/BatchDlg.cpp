@@ -1,11 +1,8 @@
 #include "shell/gui/BatchDlg.h"
 
-#include "shell/BatchDocHost.h"
 #include "shell/BatchRun.h"
 #include "shell/Tavix2App.h"
-#include "shell/gui/DocWindows.h"
 #include "shell/gui/FileChooser.h"
-#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/button.h>
@@ -13,19 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-namespace {
-
-// The rows' documents live in the program's windows, like files opened by hand.
-class CWindowDocHost : public CBatchDocHost {
-public:
-    CConvertibleDoc* OpenDocument(const std::string& path) override { return OpenDocumentWindow(path); }
-    void CloseDocument(CConvertibleDoc& doc) override { CloseDocumentWindow(doc); }
-};
-
-}  // namespace
-
-CBatchDlg::CBatchDlg(wxWindow* pParent, CTavix2App& app, CBatchDocHost& host)
-    : CTavixDialog(pParent, "Batch File Processing", "Batch", "batch.html"), m_app(app), m_host(host)
+CBatchDlg::CBatchDlg(wxWindow* pParent, CTavix2App& app, CFileChooser& files, CBatchDocHost& host)
+    : CTavixDialog(pParent, "Batch File Processing", "Batch", "batch.html"), m_app(app), m_files(files), m_host(host)
 {
     SetWindowStyle(GetWindowStyle() | wxRESIZE_BORDER);
     CreateControls();
@@ -105,7 +91,7 @@ bool CBatchDlg::ChooseBatchFile(std::string& path)
     request.m_strTitle = "Open";
     request.m_strFilter = "Text Files|*.txt;*.TXT|All Files|*";
     CFileChoice choice;
-    if (!GetTavixApp().Files().ChooseFile(this, request, choice))
+    if (!m_files.ChooseFile(this, request, choice))
         return false;
     path = choice.m_strPath;
     return true;
@@ -136,9 +122,8 @@ void CBatchDlg::OnCancel(wxCommandEvent&)
     EndModal(wxID_CANCEL);
 }
 
-void RunBatchDialog(wxWindow* parent, CTavix2App& app, const CDocumentKinds&)
+void RunBatchDialog(wxWindow* parent, CTavix2App& app, CFileChooser& files, CBatchDocHost& host)
 {
-    CWindowDocHost host;
-    CBatchDlg dlg(parent, app, host);
+    CBatchDlg dlg(parent, app, files, host);
     dlg.ShowModal();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 class CBatchDocHost;
-class CDocumentKinds;
+class CFileChooser;
 class CTavix2App;
 class wxListCtrl;
 class wxStaticText;
@@ -22,7 +22,7 @@ public:
         kIdHelp = 1023
     };
 
-    CBatchDlg(wxWindow* pParent, CTavix2App& app, CBatchDocHost& host);
+    CBatchDlg(wxWindow* pParent, CTavix2App& app, CFileChooser& files, CBatchDocHost& host);
 
 private:
     // Browse's work once a file is chosen: shows the path and lists its rows.
@@ -38,6 +38,7 @@ private:
     bool ChooseBatchFile(std::string& path);
 
     CTavix2App& m_app;
+    CFileChooser& m_files;
     CBatchDocHost& m_host;
     wxListCtrl* m_list = nullptr;
     wxStaticText* m_batchFileText = nullptr;
@@ -47,6 +48,6 @@ private:
     CBatchList m_rows;
 };
 
-// The Batch File command: runs the dialog modally. Rows open in the program's document
-// windows, which reach the same document kinds as kinds.
-void RunBatchDialog(wxWindow* parent, CTavix2App& app, const CDocumentKinds& kinds);
+// The Batch File command: runs the dialog modally. Rows open in host, the program's
+// document windows; Browse asks files for the batch file.
+void RunBatchDialog(wxWindow* parent, CTavix2App& app, CFileChooser& files, CBatchDocHost& host);

@@ -3,23 +3,20 @@
 #include "platform/SettingsStore.h"
 #include "shell/PlacementCodec.h"
 #include "shell/gui/Icons.h"
-#include "shell/gui/MainFrame.h"
 #include "shell/gui/MenuBars.h"
-#include "shell/gui/Tavix2WxApp.h"
 
 #include <wx/menu.h>
 
 uint32_t CChildFrame::s_nShowCmd = kSwShowMaximized;
 
-CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const CDocumentKind& kind)
+CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const CDocumentKind& kind,
+                         const std::vector<std::string>& recentFiles)
     : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName())
 {
     SetIcon(ProgramIcon());
     wxMenuBar* bar = CreateMenuBarFor(&kind);
-    UpdateRecentItems(*bar, GetTavixApp().Core().m_recentFiles);
+    UpdateRecentItems(*bar, recentFiles);
     SetMenuBar(bar);
-    if (auto* main = dynamic_cast<CMainFrame*>(parent))
-        main->NoteNewChild(*this);
 }
 
 void CChildFrame::LoadShowCmd()

@@ -1,5 +1,6 @@
 #include "shell/gui/DesktopEntry.h"
 
+#include "shell/EscapedError.h"
 #include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/ToolkitAsserts.h"
 #include "shell/gui/WxUi.h"
@@ -32,19 +33,27 @@ bool StartToolkit(char** argv)
 int RunDesktop(int, char** argv, const std::vector<std::string>& filesToOpen, const CDocumentKinds& kinds,
                const CDesktopPorts& ports)
 {
-    wxApp::SetInstance(new CTavix2WxApp(kinds, ports, filesToOpen));
+    // wx owns the application and deletes it in its cleanup.
+    auto& app = *new CTavix2WxApp(kinds, ports, filesToOpen);
+    wxApp::SetInstance(&app);
     if (!StartToolkit(argv)) {
         std::cerr << "tavix2: cannot open the display; convert with tavix2 --convert DATA OUTPUT\n";
         return 1;
     }
-    auto& app = GetTavixApp();
     int status = 0;
-    if (app.CallOnInit()) {
-        status = app.OnRun();
-        app.OnExit();
-    } else {
-        app.FinishRun();
-        status = app.StartFileFailed() ? 1 : 0;
+    // What escapes start-up, the main loop or the exit is reported and ends the program;
+    // its settings are not saved.
+    try {
+        if (app.CallOnInit()) {
+            status = app.OnRun();
+            app.OnExit();
+        } else {
+            app.FinishRun();
+            status = app.StartFileFailed() ? 1 : 0;
+        }
+    } catch (...) {
+        app.Core().LogErrorIn(kEscapedErrorPlace, EscapedErrorText());
+        status = 1;
     }
     wxEntryCleanup();
     return status;

@@ -1,21 +1,63 @@
 #include "shell/gui/DocWindows.h"
 
-#include "shell/gui/Tavix2WxApp.h"
+#include "shell/DocumentKinds.h"
+#include "shell/MenuTables.h"
+#include "shell/RecentMenu.h"
+#include "shell/Tavix2App.h"
+#include "shell/gui/DocManager.h"
+#include "shell/gui/MainFrame.h"
 #include "shell/gui/WxConvertibleDoc.h"
+#include "shell/gui/WxText.h"
 
-CConvertibleDoc* OpenDocumentWindow(const std::string& path)
+#include <wx/filename.h>
+
+CDocWindows::CDocWindows(const CDocumentKinds& kinds, CTavix2App& app, CTavix2DocManager& manager, CMainFrame& frame)
+    : m_kinds(kinds), m_app(app), m_manager(manager), m_frame(frame)
 {
-    CWxConvertibleDoc* doc = GetTavixApp().OpenFile(path);
+}
+
+CWxConvertibleDoc* CDocWindows::OpenFile(const std::string& path)
+{
+    wxFileName name(PathFromBytes(path));
+    name.MakeAbsolute();
+    const std::string fullPath = PathToBytes(name.GetFullPath());
+    const CDocumentKind& kind = m_kinds.Choose(fullPath);
+    if (!kind.m_pOpener) {
+        m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
+        return nullptr;
+    }
+    if (!kind.m_pWxTemplate) {
+        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + kind.m_pszFilterName);
+        return nullptr;
+    }
+    wxDocument* doc = m_manager.OpenAs(kind, PathFromBytes(fullPath));
+    if (!doc)
+        return nullptr;
+    NoteRecentFile(fullPath);
+    return dynamic_cast<CWxConvertibleDoc*>(doc);
+}
+
+void CDocWindows::NoteRecentFile(const std::string& path)
+{
+    // Reread first: another running instance may have added files since we started.
+    m_app.LoadRecentFiles();
+    AddRecentFile(m_app.m_recentFiles, path, kRecentFileSlots);
+    m_app.SaveRecentFiles();
+    m_frame.RefreshRecentMenus();
+}
+
+CConvertibleDoc* CDocWindows::OpenDocument(const std::string& path)
+{
+    CWxConvertibleDoc* doc = OpenFile(path);
     return doc ? &doc->Convertible() : nullptr;
 }
 
-void CloseDocumentWindow(CConvertibleDoc& doc)
+void CDocWindows::CloseDocument(CConvertibleDoc& doc)
 {
-    wxDocManager& manager = GetTavixApp().DocManager();
-    for (wxDocument* d : manager.GetDocumentsVector()) {
+    for (wxDocument* d : m_manager.GetDocumentsVector()) {
         auto* wrapped = dynamic_cast<CWxConvertibleDoc*>(d);
         if (wrapped && &wrapped->Convertible() == &doc) {
-            manager.CloseDocument(d, true);
+            m_manager.CloseDocument(d, true);
             return;
         }
     }

@@ -1,10 +1,10 @@
 #include "shell/gui/Help.h"
 
 #include "platform/UserDirs.h"
+#include "shell/gui/HelpController.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/filename.h>
-#include <wx/html/helpctrl.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -27,7 +27,7 @@ wxHtmlHelpController& GetController()
 {
     auto& controller = Controller();
     if (!controller) {
-        controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+        controller = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE);
         controller->SetTitleFormat("Tavix2 Help: %s");
         controller->AddBook(wxFileName(HelpBookPath()), false);
     }

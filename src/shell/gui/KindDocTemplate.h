@@ -1,21 +1,20 @@
 #pragma once
 #include "shell/DocumentKinds.h"
+#include "shell/gui/DocContext.h"
 
 #include <wx/docview.h>
 
-class CTavix2App;
-
 // The desktop's part of a document kind: how its wx document and view are made.
 struct CWxTemplateFactory {
-    wxDocument* (*m_pNewDocument)(CTavix2App& app);
-    wxView* (*m_pNewView)();
+    wxDocument* (*m_pNewDocument)(const CDocContext& context);
+    wxView* (*m_pNewView)(const CDocContext& context);
 };
 
 // The wx template of one document kind, made from the kind's row (which must name its
 // factory); the document manager owns it once created.
 class CKindDocTemplate : public wxDocTemplate {
 public:
-    CKindDocTemplate(wxDocManager& manager, CTavix2App& app, const CDocumentKind& kind);
+    CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const CDocumentKind& kind);
 
     const CDocumentKind& Kind() const { return m_kind; }
 
@@ -23,7 +22,7 @@ public:
     wxView* DoCreateView() override;
 
 private:
-    CTavix2App& m_app;
+    CDocContext m_context;
     const CDocumentKind& m_kind;
 };
 

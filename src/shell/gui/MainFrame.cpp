@@ -3,9 +3,12 @@
 #include "platform/SettingsStore.h"
 #include "shell/MenuTables.h"
 #include "shell/RecentMenu.h"
+#include "shell/Tavix2App.h"
+#include "shell/gui/ChildFrame.h"
+#include "shell/gui/DesktopServices.h"
 #include "shell/gui/Icons.h"
+#include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/MenuBars.h"
-#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/display.h>
@@ -22,12 +25,17 @@ const char* const kBarSection[2] = {"Control Bars-Bar0", "Control Bars-Bar1"};  
 
 class CFileDropTarget : public wxFileDropTarget {
 public:
+    explicit CFileDropTarget(CMainFrame::FileOpener openFile) : m_openFile(std::move(openFile)) {}
+
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
     {
         for (const wxString& file : files)
-            GetTavixApp().OpenFile(PathToBytes(file));
+            m_openFile(PathToBytes(file));
         return true;
     }
+
+private:
+    CMainFrame::FileOpener m_openFile;
 };
 
 std::vector<CRectI> Displays()
@@ -42,14 +50,18 @@ std::vector<CRectI> Displays()
 
 }  // namespace
 
-CMainFrame::CMainFrame(wxDocManager* manager)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Kestrova Tavix2", wxDefaultPosition, wxSize(900, 650))
+CMainFrame::CMainFrame(wxDocManager* manager, CTavix2App& app, CDesktopServices& services, FileOpener openFile)
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, "Kestrova Tavix2", wxDefaultPosition, wxSize(900, 650)),
+      m_app(app), m_services(services), m_openFile(std::move(openFile))
 {
     SetIcon(ProgramIcon());
     SetMenuBar(CreateMenuBarFor(nullptr));
     CreateToolbar();
     CreateStatusPanes();
-    SetDropTarget(new CFileDropTarget);
+    SetDropTarget(new CFileDropTarget(m_openFile));
+    // Room for the document tabs and a few lines of a tree, however small a stored
+    // placement: below that the toolkit cannot lay the tabs out.
+    SetMinClientSize(FromDIP(wxSize(240, 120)));
     const wxRect r = GetRect();
     m_rcNormal = {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -150,6 +162,13 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
+wxWindow* CMainFrame::CreateChildFrame(wxDocument& doc, wxView& view)
+{
+    auto* child = new CChildFrame(&doc, &view, this, KindOf(doc), m_app.m_recentFiles);
+    m_newestChild = child;
+    return child;
+}
+
 void CMainFrame::OnInternalIdle()
 {
     // At the first idle time after a document window was added, wx brings the last tab
@@ -204,17 +223,17 @@ void CMainFrame::OnToolDropDown(wxCommandEvent&)
 void CMainFrame::ShowRecentFileMenu()
 {
     std::vector<std::string> files;
-    GetTavixApp().Core().GetRecentFiles(files);
+    m_app.GetRecentFiles(files);
     const std::vector<std::string> labels = RecentDropDownLabels(files);
     // The drop-down arrow was just clicked, so the pointer is on the Open button.
-    const int chosen = GetTavixApp().Services().ChooseFromMenu(*this, labels);
+    const int chosen = m_services.ChooseFromMenu(*this, labels);
     if (chosen >= 1 && static_cast<std::size_t>(chosen) <= files.size())
-        GetTavixApp().OpenFile(files[static_cast<std::size_t>(chosen) - 1]);
+        m_openFile(files[static_cast<std::size_t>(chosen) - 1]);
 }
 
 void CMainFrame::RefreshRecentMenus()
 {
-    const std::vector<std::string>& files = GetTavixApp().Core().m_recentFiles;
+    const std::vector<std::string>& files = m_app.m_recentFiles;
     if (wxMenuBar* bar = GetMenuBar())
         UpdateRecentItems(*bar, files);
     for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())

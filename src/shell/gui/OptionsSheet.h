@@ -8,6 +8,9 @@ class CTavix2App;
 class COptions : public wxPropertySheetDialog {
 public:
     COptions(wxWindow* parent, COptionsSession& session);
+
+protected:
+    wxBookCtrlBase* CreateBookCtrl() override;
 };
 
 // Runs the sheet on copies of the application's settings and takes them back on OK;

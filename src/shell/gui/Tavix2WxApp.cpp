@@ -1,20 +1,17 @@
 #include "shell/gui/Tavix2WxApp.h"
 
 #include "shell/DocumentKinds.h"
-#include "shell/MenuTables.h"
+#include "shell/EscapedError.h"
 #include "shell/PlacementCodec.h"
-#include "shell/RecentMenu.h"
 #include "shell/StartUp.h"
 #include "shell/gui/AppCommands.h"
 #include "shell/gui/ChildFrame.h"
 #include "shell/gui/DocManager.h"
+#include "shell/gui/DocWindows.h"
 #include "shell/gui/Help.h"
 #include "shell/gui/KindDocTemplate.h"
 #include "shell/gui/MainFrame.h"
-#include "shell/gui/WxConvertibleDoc.h"
-#include "shell/gui/WxText.h"
 
-#include <wx/filename.h>
 #include <wx/image.h>
 
 CTavix2WxApp::CTavix2WxApp(const CDocumentKinds& kinds, const CDesktopPorts& ports,
@@ -26,16 +23,6 @@ CTavix2WxApp::CTavix2WxApp(const CDocumentKinds& kinds, const CDesktopPorts& por
 // The document manager goes last, after every window that refers to it.
 CTavix2WxApp::~CTavix2WxApp() = default;
 
-CTavix2WxApp& GetTavixApp()
-{
-    return *static_cast<CTavix2WxApp*>(wxApp::GetInstance());
-}
-
-wxDocManager& CTavix2WxApp::DocManager()
-{
-    return *m_docManager;
-}
-
 bool CTavix2WxApp::OnInit()
 {
     SetAppName("Tavix2");
@@ -43,21 +30,19 @@ bool CTavix2WxApp::OnInit()
     StartUp(m_app);
     CChildFrame::LoadShowCmd();
     m_docManager = std::make_unique<CTavix2DocManager>();
-    // Each template associates itself with the manager, which deletes it.
-    for (const CDocumentKind& kind : m_kinds.All())
-        if (kind.m_pWxTemplate)
-            new CKindDocTemplate(*m_docManager, m_app, kind);
-
-    m_pFrame = new CMainFrame(m_docManager.get());
+    m_pFrame = new CMainFrame(m_docManager.get(), m_app, m_ports.m_services,
+                              [this](const std::string& path) { m_windows->OpenFile(path); });
     SetTopWindow(m_pFrame);
     m_ui.AttachFrame(m_pFrame, &m_pFrame->Gauge());
-    m_commands = std::make_unique<CAppCommands>(*this, *m_pFrame);
+    m_windows = std::make_unique<CDocWindows>(m_kinds, m_app, *m_docManager, *m_pFrame);
+    CreateTemplates();
+    m_commands = std::make_unique<CAppCommands>(m_app, m_ports, *m_windows, *m_pFrame);
     m_pFrame->RefreshRecentMenus();
 
     // Files named at start that do not open end the program, unless another one opened.
     bool opened = m_filesToOpen.empty();
     for (const std::string& file : m_filesToOpen)
-        opened = OpenFile(file) || opened;
+        opened = m_windows->OpenFile(file) || opened;
     if (!opened) {
         m_bStartFileFailed = true;
         m_pFrame->Destroy();
@@ -66,6 +51,28 @@ bool CTavix2WxApp::OnInit()
     m_pFrame->ShowWithPlacement(kSwShowNormal);
     m_pFrame->SetTitle("Kestrova Tavix2");
     return true;
+}
+
+// The documents and views of every kind are handed the application object, the ports
+// and the main window, which makes their windows.
+void CTavix2WxApp::CreateTemplates()
+{
+    const CDocContext context{m_app, m_ports, *m_pFrame};
+    // Each template associates itself with the manager, which deletes it.
+    for (const CDocumentKind& kind : m_kinds.All())
+        if (kind.m_pWxTemplate)
+            new CKindDocTemplate(*m_docManager, context, kind);
+}
+
+bool CTavix2WxApp::OnExceptionInMainLoop()
+{
+    m_app.LogErrorIn(kEscapedErrorPlace, EscapedErrorText());
+    return true;
+}
+
+void CTavix2WxApp::OnUnhandledException()
+{
+    m_app.LogErrorIn(kEscapedErrorPlace, EscapedErrorText());
 }
 
 int CTavix2WxApp::OnExit()
@@ -81,34 +88,4 @@ void CTavix2WxApp::FinishRun()
     m_bFinished = true;
     ShutDownHelp();
     m_app.SaveSettings();
-}
-
-CWxConvertibleDoc* CTavix2WxApp::OpenFile(const std::string& path)
-{
-    wxFileName name(PathFromBytes(path));
-    name.MakeAbsolute();
-    const std::string fullPath = PathToBytes(name.GetFullPath());
-    const CDocumentKind& kind = m_kinds.Choose(fullPath);
-    if (!kind.m_pOpener) {
-        m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
-        return nullptr;
-    }
-    if (!kind.m_pWxTemplate) {
-        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + kind.m_pszFilterName);
-        return nullptr;
-    }
-    wxDocument* doc = m_docManager->OpenAs(kind, PathFromBytes(fullPath));
-    if (!doc)
-        return nullptr;
-    NoteRecentFile(fullPath);
-    return dynamic_cast<CWxConvertibleDoc*>(doc);
-}
-
-void CTavix2WxApp::NoteRecentFile(const std::string& path)
-{
-    // Reread first: another running instance may have added files since we started.
-    m_app.LoadRecentFiles();
-    AddRecentFile(m_app.m_recentFiles, path, kRecentFileSlots);
-    m_app.SaveRecentFiles();
-    m_pFrame->RefreshRecentMenus();
 }

@@ -10,15 +10,15 @@
 #include <vector>
 
 class CAppCommands;
+class CDocWindows;
 class CDocumentKinds;
 class CMainFrame;
 class CTavix2DocManager;
-class CWxConvertibleDoc;
-class wxDocManager;
 
 // The wx application: owns the application object (with the wx Ui), the document
-// manager and templates, and the main frame; asks for files and reaches the browser,
-// the printer and pop-up menus through the ports it is given.
+// manager and templates, the main frame and the document windows, and hands each what
+// it works with (none of them looks the application up); asks for files and reaches the
+// browser, the printer and pop-up menus through the ports it is given.
 class CTavix2WxApp : public wxApp {
 public:
     CTavix2WxApp(const CDocumentKinds& kinds, const CDesktopPorts& ports, std::vector<std::string> filesToOpen);
@@ -26,24 +26,20 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // A failure that escapes an event handler is reported ("ERROR in Tavix2 : ...", box
+    // and log) and the program goes on: the command it ended has failed, nothing else.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
     // Saves the settings; runs once, whichever way the program ends.
     void FinishRun();
     bool StartFileFailed() const { return m_bStartFileFailed; }
 
     CTavix2App& Core() { return m_app; }
     CMainFrame* MainFrame() { return m_pFrame; }
-    wxDocManager& DocManager();
-    const CDocumentKinds& Kinds() const { return m_kinds; }
-    CFileChooser& Files() { return m_ports.m_files; }
-    CDesktopServices& Services() { return m_ports.m_services; }
-
-    // Opens the file in a document window, or activates the window that shows it
-    // already (File Open, the recent files, dropped files, the command line). Null when
-    // it did not open: then nothing is left behind and the recent files stay as they were.
-    CWxConvertibleDoc* OpenFile(const std::string& path);
+    CDocWindows& Windows() { return *m_windows; }
 
 private:
-    void NoteRecentFile(const std::string& path);
+    void CreateTemplates();
 
     const CDocumentKinds& m_kinds;
     CDesktopPorts m_ports;
@@ -51,10 +47,9 @@ private:
     CWxUi m_ui;
     CTavix2App m_app;
     std::unique_ptr<CTavix2DocManager> m_docManager;
+    std::unique_ptr<CDocWindows> m_windows;
     std::unique_ptr<CAppCommands> m_commands;
     CMainFrame* m_pFrame = nullptr;
     bool m_bFinished = false;
     bool m_bStartFileFailed = false;
 };
-
-CTavix2WxApp& GetTavixApp();

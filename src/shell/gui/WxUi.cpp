@@ -4,6 +4,7 @@
 #include "shell/gui/WxText.h"
 #include "shell/gui/YesNoAllDlg.h"
 
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -23,9 +24,16 @@ void CWxUi::AttachFrame(wxFrame* frame, CStatusGauge* gauge)
     m_pGauge = gauge;
 }
 
+// The window the person works in: the innermost modal dialog (a property sheet, the
+// batch dialog, the Enter Value box), else the main window, so a box never opens
+// behind the dialog it speaks about.
 wxWindow* CWxUi::Parent() const
 {
-    return m_pFrame && m_pFrame->IsShown() ? m_pFrame : nullptr;
+    wxWindow* front = m_pFrame && m_pFrame->IsShown() ? m_pFrame : nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal() && dialog->IsShown())
+            front = dialog;
+    return front;
 }
 
 void CWxUi::ShowMessage(const std::string& text)

@@ -5,9 +5,9 @@ class wxWindow;
 class CStatusGauge;
 class wxFrame;
 
-// The Ui port on wx: message boxes captioned "Tavix2", the main window's status pane,
-// its progress gauge and the busy cursor. Without a main window (conversion mode) only
-// the boxes and the cursor remain.
+// The Ui port on wx: message boxes captioned "Tavix2" over the window in front, the
+// main window's status pane, its progress gauge and the busy cursor. Without a main
+// window (conversion mode) only the boxes and the cursor remain.
 class CWxUi : public Ui {
 public:
     void AttachFrame(wxFrame* frame, CStatusGauge* gauge);

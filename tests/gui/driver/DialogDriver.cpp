@@ -6,9 +6,12 @@
 #include "ScriptRunner.h"
 
 #include "base/NumberFormat.h"
+#include "shell/gui/MainFrame.h"
+#include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 #include <wx/toplevel.h>
@@ -27,6 +30,15 @@ std::string DialogsBeneath(const wxDialog& dialog)
 
 }  // namespace
 
+void CDialogDriver::ReportParent(const wxMessageDialogBase& box)
+{
+    const wxWindow* parent = box.GetParent();
+    auto* app = dynamic_cast<CTavix2WxApp*>(wxApp::GetInstance());
+    m_report.Line("box over: " + std::string(!parent                                      ? "nothing"
+                                             : app && parent == app->MainFrame() ? "main window"
+                                                                                        : ToBytes(parent->GetName())));
+}
+
 CDialogDriver::CDialogDriver(CReport& report, CScriptQueues& queues, CScriptRunner& runner)
     : m_report(report), m_queues(queues), m_runner(runner)
 {
@@ -39,6 +51,8 @@ int CDialogDriver::Enter(wxDialog* dialog)
         return AnswerMessageBox(*box);
     if (dynamic_cast<wxPrintDialogBase*>(dialog))
         return AnswerPrintDialog(*dialog);
+    if (dynamic_cast<wxFileDialogBase*>(dialog))
+        return wxID_NONE;  // only a "file real" shows one: the test's keys answer it
     dialog->CallAfter([this, dialog] { Drive(*dialog); });
     return wxID_NONE;
 }
@@ -51,9 +65,11 @@ int CDialogDriver::AnswerMessageBox(const wxMessageDialogBase& box)
     const long style = box.GetMessageDialogStyle();
     if (style & wxYES_NO) {
         m_report.Line("yesno: " + text);
+        ReportParent(box);
         return m_queues.TakeAnswer() == "yes" ? wxID_YES : wxID_NO;
     }
     m_report.Line(((style & wxICON_EXCLAMATION) ? "warning: " : "message: ") + text);
+    ReportParent(box);
     return wxID_OK;
 }
 

@@ -61,12 +61,12 @@ void DumpMenus(CReport& report, wxMenuBar& bar)
 
 void DumpWindows(CReport& report, CMainFrame& main)
 {
-    report.Line("documents: " + numfmt::UInt(GetTavixApp().DocManager().GetDocumentsVector().size()));
+    report.Line("documents: " + numfmt::UInt(main.GetDocumentManager()->GetDocumentsVector().size()));
     std::size_t windows = 0;
     for (const wxWindow* w : main.GetClientWindow()->GetChildren())
         windows += dynamic_cast<const wxMDIChildFrame*>(w) && !w->IsBeingDeleted();
     report.Line("windows: " + numfmt::UInt(windows));
-    for (const std::string& file : GetTavixApp().Core().m_recentFiles)
+    for (const std::string& file : DrivenApp().Core().m_recentFiles)
         report.Line("recent: " + file);
     const wxRect r = main.GetRect();
     report.Line("frame: " + numfmt::Int(r.x) + "," + numfmt::Int(r.y) + "," + numfmt::Int(r.width) + "," +
@@ -77,7 +77,7 @@ void DumpWindows(CReport& report, CMainFrame& main)
 
 void DumpState(CReport& report)
 {
-    CMainFrame* main = GetTavixApp().MainFrame();
+    CMainFrame* main = DrivenApp().MainFrame();
     report.Line("title: " + ToBytes(main->GetTitle()));
     report.Line("status: " + ToBytes(main->GetStatusBar()->GetStatusText(0)));
     DumpWindows(report, *main);
@@ -100,7 +100,7 @@ void DumpState(CReport& report)
                     " steps, ended at " + numfmt::Int(gauge.m_nShown));
     if (const std::string page = ShownHelpPage(); !page.empty())
         report.Line("help: " + page);
-    if (auto* doc = dynamic_cast<CWxConvertibleDoc*>(GetTavixApp().DocManager().GetCurrentDocument()))
+    if (auto* doc = dynamic_cast<CWxConvertibleDoc*>(main->GetDocumentManager()->GetCurrentDocument()))
         if (const auto* c3d = dynamic_cast<const CC3dDoc*>(&doc->Convertible()))
             report.Line("plates: " + c3d->m_strPlateSel);
     if (wxTreeCtrl* tree = ActiveTree(); tree && tree->GetRootItem().IsOk())

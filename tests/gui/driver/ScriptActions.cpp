@@ -19,9 +19,14 @@
 
 #include <sstream>
 
+CTavix2WxApp& DrivenApp()
+{
+    return *static_cast<CTavix2WxApp*>(wxApp::GetInstance());
+}
+
 wxFrame* ActiveFrame()
 {
-    CMainFrame* main = GetTavixApp().MainFrame();
+    CMainFrame* main = DrivenApp().MainFrame();
     if (wxMDIChildFrame* child = main->GetActiveChild())
         return child;
     return main;
@@ -29,7 +34,7 @@ wxFrame* ActiveFrame()
 
 wxTreeCtrl* ActiveTree()
 {
-    wxMDIChildFrame* child = GetTavixApp().MainFrame()->GetActiveChild();
+    wxMDIChildFrame* child = DrivenApp().MainFrame()->GetActiveChild();
     return child ? dynamic_cast<wxTreeCtrl*>(wxWindow::FindWindowByName("doctree", child)) : nullptr;
 }
 
@@ -89,7 +94,7 @@ void PressKey(CReport& report, const std::vector<std::string>& words)
     }
     // Into the main window, or into the modal dialog in front of it.
     if (!placed && !OpenModal<wxDialog>())
-        GetTavixApp().MainFrame()->Raise();
+        DrivenApp().MainFrame()->Raise();
     input.Char(code, modifiers);
 }
 
@@ -124,12 +129,12 @@ void DropFile(const std::string& path)
 {
     wxArrayString files;
     files.Add(PathFromBytes(path));
-    static_cast<wxFileDropTarget*>(GetTavixApp().MainFrame()->GetDropTarget())->OnDropFiles(0, 0, files);
+    static_cast<wxFileDropTarget*>(DrivenApp().MainFrame()->GetDropTarget())->OnDropFiles(0, 0, files);
 }
 
 void Screenshot(CReport& report, const std::string& path)
 {
-    CMainFrame* main = GetTavixApp().MainFrame();
+    CMainFrame* main = DrivenApp().MainFrame();
     main->Update();
     const wxRect r = main->GetScreenRect();
     wxBitmap bitmap(r.width, r.height);

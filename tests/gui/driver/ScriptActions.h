@@ -6,6 +6,7 @@
 #include <vector>
 
 class CReport;
+class CTavix2WxApp;
 class wxFrame;
 class wxTreeCtrl;
 
@@ -22,6 +23,8 @@ T* OpenModal()
     return nullptr;
 }
 
+// The program under test: the driver runs inside it, as code of its wx application.
+CTavix2WxApp& DrivenApp();
 // The active document window, else the main window.
 wxFrame* ActiveFrame();
 // The tree of the active document window; null when there is none.

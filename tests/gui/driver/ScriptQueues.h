@@ -6,11 +6,13 @@
 
 // The answers a script queues for what the program asks next, taken in order.
 
-// "file PATH [FILTER]", or "file -" for Cancel.
+// "file PATH [FILTER]", "file -" for Cancel, or "file real" for the toolkit's own
+// dialog, left to the person (the test's keys) to answer.
 struct CFileAnswer {
     std::string m_strPath;
     int m_nFilterIndex = 0;  // 0 keeps the filter the dialog offered
     bool m_bCancel = false;
+    bool m_bReal = false;
 };
 
 // "dialog NAME [control=value | click=BUTTON | activate=ROW | page=N]... [PRESS]"

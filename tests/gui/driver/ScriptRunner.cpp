@@ -7,6 +7,7 @@
 #include "SheetActions.h"
 
 #include "base/NumberFormat.h"
+#include "shell/gui/DocWindows.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/Tavix2WxApp.h"
 #include "shell/gui/WxText.h"
@@ -16,6 +17,7 @@
 #include <wx/weakref.h>
 
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -50,6 +52,29 @@ CTavix2WxApp* RunningDesktop()
     return app && app->MainFrame() && app->MainFrame()->IsShown() ? app : nullptr;
 }
 
+// The events a person's input gives; none may be handled while an export runs.
+const char* InputName(wxEventType type)
+{
+    static const std::pair<wxEventType, const char*> kInputs[] = {
+        {wxEVT_KEY_DOWN, "key"},           {wxEVT_CHAR, "char"},
+        {wxEVT_CHAR_HOOK, "key hook"},     {wxEVT_LEFT_DOWN, "left button"},
+        {wxEVT_RIGHT_DOWN, "right button"}, {wxEVT_LEFT_DCLICK, "double click"},
+        {wxEVT_MOTION, "pointer motion"},  {wxEVT_MOUSEWHEEL, "wheel"},
+        {wxEVT_SET_FOCUS, "focus"},        {wxEVT_ACTIVATE, "activation"},
+        {wxEVT_MENU, "menu command"},      {wxEVT_CLOSE_WINDOW, "close request"},
+    };
+    for (const auto& [input, name] : kInputs)
+        if (type == input)
+            return name;
+    return nullptr;
+}
+
+bool ExportRunning()
+{
+    CTavix2WxApp* app = RunningDesktop();
+    return app && app->MainFrame()->Gauge().IsRunning();
+}
+
 bool FileExists(const std::string& path)
 {
     struct stat st;
@@ -75,6 +100,8 @@ CScriptRunner::~CScriptRunner()
 int CScriptRunner::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    if (const char* input = InputName(type); input && ExportRunning())
+        m_report.Line(std::string("input during an export: ") + input);
     if (type == wxEVT_IDLE) {
         m_bIdleSeen = true;
         if (!m_bStarted && RunningDesktop()) {
@@ -165,6 +192,7 @@ bool CScriptRunner::Queue(const std::vector<std::string>& w, const std::string& 
     } else if (verb == "file") {
         CFileAnswer answer;
         answer.m_bCancel = w.size() < 2 || w[1] == "-";
+        answer.m_bReal = w.size() == 2 && w[1] == "real";
         answer.m_strPath = w.size() > 1 ? w[1] : "";
         answer.m_nFilterIndex = w.size() > 2 ? numfmt::ParseInt(w[2]) : 0;
         m_queues.m_files.push_back(answer);
@@ -183,9 +211,9 @@ bool CScriptRunner::Queue(const std::vector<std::string>& w, const std::string& 
 void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& rest)
 {
     const std::string& verb = w[0];
-    CTavix2WxApp& app = GetTavixApp();
+    CTavix2WxApp& app = DrivenApp();
     if (verb == "open")
-        app.OpenFile(rest);
+        app.Windows().OpenFile(rest);
     else if (verb == "drop")
         DropFile(rest);
     else if (verb == "menu")
@@ -210,6 +238,8 @@ void CScriptRunner::Act(const std::vector<std::string>& w, const std::string& re
         CloseShownHelp();
     else if (verb == "fail-assert")
         wxFAIL_MSG(FromBytes(rest));
+    else if (verb == "fail-alloc")
+        FailInHandler();
     else
         m_report.Line("unknown line: " + verb + " " + rest);
 }
@@ -225,7 +255,7 @@ bool CScriptRunner::Holds(const std::vector<std::string>& c, const std::string& 
         return ShownHelpPage() == After(rest, 1);
     if (what == "documents")
         return c.size() > 1 &&
-               GetTavixApp().DocManager().GetDocumentsVector().size() == static_cast<std::size_t>(numfmt::ParseInt(c[1]));
+               DrivenApp().MainFrame()->GetDocumentManager()->GetDocumentsVector().size() == static_cast<std::size_t>(numfmt::ParseInt(c[1]));
     if (what == "idle")
         return m_bIdleSeen;
     if (what == "editor" || what == "no-editor" || what == "sheet" || what == "no-sheet" || what == "checked")
@@ -237,6 +267,13 @@ bool CScriptRunner::Holds(const std::vector<std::string>& c, const std::string& 
     }
     m_report.Line("unknown condition: " + rest);
     return true;
+}
+
+void CScriptRunner::FailInHandler()
+{
+    // The throw leaves the tick before it counts the line, so it is counted here.
+    ++m_nNext;
+    throw std::bad_alloc();
 }
 
 void CScriptRunner::CloseShownHelp()
@@ -252,5 +289,5 @@ void CScriptRunner::CloseShownHelp()
 
 void CScriptRunner::Quit()
 {
-    GetTavixApp().MainFrame()->Close();
+    DrivenApp().MainFrame()->Close();
 }

@@ -37,6 +37,8 @@ private:
     void Act(const std::vector<std::string>& words, const std::string& rest);
     bool Holds(const std::vector<std::string>& condition, const std::string& rest);
     void CloseShownHelp();
+    // Throws std::bad_alloc out of the event handler, as a command that ran out of memory.
+    [[noreturn]] void FailInHandler();
     void Quit();
 
     CReport& m_report;

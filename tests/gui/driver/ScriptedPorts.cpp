@@ -8,10 +8,14 @@
 
 #include <wx/docview.h>
 
-bool CScriptedFileChooser::ChooseFile(wxWindow*, const CFileRequest& request, CFileChoice& choice)
+bool CScriptedFileChooser::ChooseFile(wxWindow* parent, const CFileRequest& request, CFileChoice& choice)
 {
     m_report.Line("file dialog: " + request.m_strTitle + " filter " + numfmt::Int(request.m_nFilterIndex) + " dir [" +
                   request.m_strDir + "] name [" + request.m_strName + "]");
+    if (!m_queues.m_files.empty() && m_queues.m_files.front().m_bReal) {
+        m_queues.m_files.pop_front();
+        return ChooseInTheToolkitsDialog(parent, request, choice);
+    }
     if (m_queues.m_files.empty() || m_queues.m_files.front().m_bCancel) {
         if (!m_queues.m_files.empty())
             m_queues.m_files.pop_front();
@@ -22,6 +26,17 @@ bool CScriptedFileChooser::ChooseFile(wxWindow*, const CFileRequest& request, CF
     m_queues.m_files.pop_front();
     choice.m_strPath = answer.m_strPath;
     choice.m_nFilterIndex = answer.m_nFilterIndex > 0 ? answer.m_nFilterIndex : request.m_nFilterIndex;
+    return true;
+}
+
+bool CScriptedFileChooser::ChooseInTheToolkitsDialog(wxWindow* parent, const CFileRequest& request,
+                                                     CFileChoice& choice)
+{
+    if (!m_real.ChooseFile(parent, request, choice)) {
+        m_report.Line("file dialog cancelled");
+        return false;
+    }
+    m_report.Line("file dialog chose: " + choice.m_strPath + " filter " + numfmt::Int(choice.m_nFilterIndex));
     return true;
 }
 

@@ -6,7 +6,8 @@ class CReport;
 struct CScriptQueues;
 
 // The file chooser of a driven run: reports what the dialog would offer and answers
-// with the next queued "file".
+// with the next queued "file"; a "file real" shows the toolkit's dialog and reports
+// what the person chose in it.
 class CScriptedFileChooser : public CFileChooser {
 public:
     CScriptedFileChooser(CReport& report, CScriptQueues& queues) : m_report(report), m_queues(queues) {}
@@ -14,8 +15,11 @@ public:
     bool ChooseFile(wxWindow* parent, const CFileRequest& request, CFileChoice& choice) override;
 
 private:
+    bool ChooseInTheToolkitsDialog(wxWindow* parent, const CFileRequest& request, CFileChoice& choice);
+
     CReport& m_report;
     CScriptQueues& m_queues;
+    CWxFileChooser m_real;
 };
 
 // The desktop services of a driven run: the web page and prints are reported (a

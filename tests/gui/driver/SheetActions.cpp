@@ -8,12 +8,24 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/display.h>
+#include <wx/listbook.h>
 #include <wx/listctrl.h>
 #include <wx/propdlg.h>
 #include <wx/renderer.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+
+// GTK 3's notebook and widget calls, which wx does not wrap (the driver's own: the
+// program asks nothing of a notebook's tabs).
+extern "C" {
+void* gtk_notebook_get_nth_page(void* notebook, int page);
+void* gtk_notebook_get_tab_label(void* notebook, void* child);
+int gtk_widget_get_mapped(void* widget);
+}
 
 namespace {
 
@@ -73,6 +85,74 @@ void ReportSheet(CReport& report, wxPropertySheetDialog& sheet)
     report.Line(rows);
     if (wxTextCtrl* edit = OpenEditor(sheet))
         report.Line("editor: " + ToBytes(edit->GetValue()));
+}
+
+std::string RectText(const wxRect& r)
+{
+    return numfmt::Int(r.x) + "," + numfmt::Int(r.y) + "," + numfmt::Int(r.width) + "," + numfmt::Int(r.height);
+}
+
+// The page titles a person cannot see without scrolling: in a list of titles, those
+// outside it; in tabs, all of them once the tabs have less room than they ask for.
+std::string HiddenTitles(wxBookCtrlBase& book)
+{
+    std::string hidden;
+    if (auto* listbook = dynamic_cast<wxListbook*>(&book)) {
+        wxListView* titles = listbook->GetListView();
+        const wxRect shown(wxPoint(0, 0), titles->GetClientSize());
+        for (long i = 0; i < titles->GetItemCount(); ++i) {
+            wxRect item;
+            if (!titles->GetItemRect(i, item) || !shown.Contains(item))
+                hidden += " [" + ToBytes(titles->GetItemText(i)) + "]";
+        }
+    } else {
+        // The toolkit's tabs: those it has scrolled out of the strip are not mapped.
+        void* tabs = book.GetHandle();
+        for (std::size_t i = 0; i < book.GetPageCount(); ++i) {
+            void* tab = gtk_notebook_get_tab_label(tabs, gtk_notebook_get_nth_page(tabs, static_cast<int>(i)));
+            if (!tab || !gtk_widget_get_mapped(tab))
+                hidden += " [" + ToBytes(book.GetPageText(i)) + "]";
+        }
+    }
+    return hidden;
+}
+
+// A cell's text the list cuts: wider than its column less the list's margins.
+std::string CutCells(wxListCtrl& list)
+{
+    constexpr int kMargins = 8;
+    std::string cut;
+    for (long row = 0; row < list.GetItemCount(); ++row)
+        for (int col = 0; col < list.GetColumnCount(); ++col) {
+            const wxString text = list.GetItemText(row, col);
+            if (list.GetTextExtent(text).x > list.GetColumnWidth(col) - kMargins)
+                cut += " [" + ToBytes(text) + "]";
+        }
+    return cut;
+}
+
+// "geometry: sheet X,Y,W,H screen W,H", the titles hidden, and for each page the rows
+// it shows without scrolling and the cells it cuts.
+void ReportGeometry(CReport& report, wxPropertySheetDialog& sheet)
+{
+    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(&sheet)).GetGeometry();
+    report.Line("geometry: sheet " + RectText(sheet.GetScreenRect()) + " screen " + numfmt::Int(screen.width) + "," +
+                numfmt::Int(screen.height));
+    wxBookCtrlBase* book = sheet.GetBookCtrl();
+    report.Line("geometry: hidden titles:" + HiddenTitles(*book));
+    const int selected = book->GetSelection();
+    for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+        book->SetSelection(i);
+        wxListCtrl* list = PageList(sheet);
+        if (!list)
+            continue;
+        const int columns = list->GetColumnWidth(0) + list->GetColumnWidth(1);
+        report.Line("geometry: page " + ToBytes(book->GetPageText(i)) + ": rows " +
+                    numfmt::Int(std::min(list->GetCountPerPage(), list->GetItemCount())) + " of " +
+                    numfmt::Int(list->GetItemCount()) + (columns > list->GetClientSize().x ? ", too narrow" : "") +
+                    ", cut:" + CutCells(*list));
+    }
+    book->SetSelection(static_cast<std::size_t>(selected));
 }
 
 void PressButton(CReport& report, wxWindow* button)
@@ -141,6 +221,8 @@ void SheetAction(CReport& report, wxPropertySheetDialog& sheet, const std::strin
         sheet.Close();
     } else if (verb == "dump") {
         ReportSheet(report, sheet);
+    } else if (verb == "geometry") {
+        ReportGeometry(report, sheet);
     } else {
         report.Line("unknown sheet action: " + verb);
     }

@@ -1,6 +1,6 @@
 #include "driver/Driven.h"
 
-#include "export/gui/CoreWxDoc.h"
+#include "export/gui/CoreWxTemplate.h"
 #include "main/DocumentKinds.h"
 #include "shell/DocumentKinds.h"
 #include "support/tny/TnyFormat.h"
