@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the document kinds' openers through an in-memory file: the
 // first byte picks the kind of the program's table, the rest is the file. What an
 // analog document read is then asked of every getter of its reader.
+#include "SilentUi.h"
+
 #include "analog/AnalogDoc.h"
-#include "base/Ui.h"
 #include "main/DocumentKinds.h"
 #include "shell/DocumentKinds.h"
 #include "shell/Tavix2App.h"
@@ -16,21 +17,6 @@
 #include <vector>
 
 namespace {
-
-class CSilentUi : public Ui {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    Answer AskYesNoAll(const std::string&) override { return Answer::No; }
-    void BeginProgress(uint32_t) override {}
-    void StepProgress() override {}
-    void EndProgress() override {}
-    void SetStatusText(const std::string&) override {}
-    void ShowNotice(const std::string&) override {}
-    void BeginBusy() override {}
-    void EndBusy() override {}
-};
 
 bool WriteFile(int file, const uint8_t* data, size_t size)
 {
