@@ -56,6 +56,7 @@ public:
     // channel's scale and offset; the EMG report reads it too.
     SampleColumn AnalogColumn(int channel, bool scaled, int decimals) const;
 
+    const CAnalogDescriptor& AnalogFormat() const { return m_analogFormat; }
     CAnalogReader& GetReader() { return *m_pReader; }
     const CAnalogReader& GetReader() const { return *m_pReader; }
 

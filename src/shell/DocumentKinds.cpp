@@ -1,22 +1,32 @@
 #include "shell/DocumentKinds.h"
 
+#include "base/CommaList.h"
+#include "base/PathFunctions.h"
 #include "shell/Tavix2App.h"
 
-const CDocumentKind* CDocumentKinds::Find(DocKind kind) const
+#include <algorithm>
+
+std::string ExtensionWithoutDot(const CDocumentKind& kind)
 {
-    for (const CDocumentKind& k : m_kinds)
-        if (k.m_kind == kind)
-            return &k;
-    return nullptr;
+    return std::string(kind.m_pszExtension).substr(1);
+}
+
+const CDocumentKind& CDocumentKinds::Choose(const std::string& path) const
+{
+    const std::string ext = GetExtFromPath(path);
+    for (const CDocumentKind& kind : m_kinds)
+        if (EqualsNoCase(ext, kind.m_pszExtension))
+            return kind;
+    const auto fallback = std::find_if(m_kinds.begin(), m_kinds.end(), [](const CDocumentKind& k) { return k.m_bFallback; });
+    return fallback != m_kinds.end() ? *fallback : m_kinds.front();
 }
 
 std::unique_ptr<CConvertibleDoc> CDocumentKinds::Open(CTavix2App& app, const std::string& path) const
 {
-    const DocTemplate& t = ChooseTemplate(path);
-    const CDocumentKind* kind = Find(t.m_kind);
-    if (!kind || !kind->m_pOpener) {
-        app.LogErrorIn(path, std::string("this version of Tavix2 cannot read ") + t.m_pszFilterName);
+    const CDocumentKind& kind = Choose(path);
+    if (!kind.m_pOpener) {
+        app.LogErrorIn(path, std::string("this version of Tavix2 cannot read ") + kind.m_pszFilterName);
         return nullptr;
     }
-    return kind->m_pOpener(app, path);
+    return kind.m_pOpener(app, path);
 }

@@ -1,21 +1,14 @@
 #include "base/TextSink.h"
 
+#include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -62,7 +55,7 @@ TEST(TextSink, FileGetsTheSameBytesPastTheBufferSize)
     }
     EXPECT_EQ(sink.Close(), 0);
     EXPECT_EQ(sink.BytesWritten(), expected.size());
-    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
 TEST(TextSink, WriteFailureIsRemembered)

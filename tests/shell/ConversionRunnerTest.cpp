@@ -68,7 +68,9 @@ protected:
 
     CScriptedUi m_ui;
     CTavix2App m_app;
-    CDocumentKinds m_kinds{{DocKind::C3d, &OpenPlain}, {DocKind::Vad, &OpenC3dWriter}};
+    CDocumentKinds m_kinds{{.m_pszExtension = ".C3D", .m_pOpener = &OpenPlain},
+                          {.m_pszExtension = ".VAD", .m_pOpener = &OpenC3dWriter},
+                          {.m_pszFilterName = "BTS Files (*.emg)", .m_pszExtension = ".emg"}};
 };
 
 using Calls = std::vector<std::string>;
@@ -136,5 +138,4 @@ TEST_F(ConversionRunnerTest, KindWithoutOpenerIsReported)
     EXPECT_EQ(RunConversion(m_app, m_kinds, "/d/t.emg", "b.dst"), 1);
     EXPECT_TRUE(g_log.calls.empty());
     EXPECT_EQ(m_ui.calls, Calls{"message: ERROR in /d/t.emg : this version of Tavix2 cannot read BTS Files (*.emg)"});
-    EXPECT_EQ(m_kinds.Find(DocKind::Bts), nullptr);
 }

@@ -4,13 +4,14 @@
 #include "shell/MenuTables.h"
 #include "shell/RecentMenu.h"
 #include "shell/Tavix2App.h"
+#include "shell/gui/DocManager.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/WxConvertibleDoc.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/filename.h>
 
-CDocWindows::CDocWindows(const CDocumentKinds& kinds, CTavix2App& app, wxDocManager& manager, CMainFrame& frame)
+CDocWindows::CDocWindows(const CDocumentKinds& kinds, CTavix2App& app, CTavix2DocManager& manager, CMainFrame& frame)
     : m_kinds(kinds), m_app(app), m_manager(manager), m_frame(frame)
 {
 }
@@ -20,17 +21,16 @@ CWxConvertibleDoc* CDocWindows::OpenFile(const std::string& path)
     wxFileName name(PathFromBytes(path));
     name.MakeAbsolute();
     const std::string fullPath = PathToBytes(name.GetFullPath());
-    const DocTemplate& texts = ChooseTemplate(fullPath);
-    const CDocumentKind* kind = m_kinds.Find(texts.m_kind);
-    if (!kind || !kind->m_pOpener) {
+    const CDocumentKind& kind = m_kinds.Choose(fullPath);
+    if (!kind.m_pOpener) {
         m_kinds.Open(m_app, fullPath);  // reports that this kind cannot be read
         return nullptr;
     }
-    if (!kind->m_pWxTemplate) {
-        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + texts.m_pszFilterName);
+    if (!kind.m_pWxTemplate) {
+        m_app.LogErrorIn(fullPath, std::string("this version of Tavix2 cannot show ") + kind.m_pszFilterName);
         return nullptr;
     }
-    wxDocument* doc = m_manager.CreateDocument(PathFromBytes(fullPath), wxDOC_SILENT);
+    wxDocument* doc = m_manager.OpenAs(kind, PathFromBytes(fullPath));
     if (!doc)
         return nullptr;
     NoteRecentFile(fullPath);

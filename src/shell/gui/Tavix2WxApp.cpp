@@ -61,7 +61,7 @@ void CTavix2WxApp::CreateTemplates()
     // Each template associates itself with the manager, which deletes it.
     for (const CDocumentKind& kind : m_kinds.All())
         if (kind.m_pWxTemplate)
-            new CKindDocTemplate(*m_docManager, context, GetDocTemplate(kind.m_kind), *kind.m_pWxTemplate);
+            new CKindDocTemplate(*m_docManager, context, kind);
 }
 
 bool CTavix2WxApp::OnExceptionInMainLoop()
