@@ -1,10 +1,10 @@
 #include "support/tny/TnyFormat.h"
 
+#include "analog/InterleavedFrames.h"
 #include "base/FileSource.h"
 #include "shell/Tavix2App.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -41,15 +41,14 @@ bool CTny::ReadFile()
         const int channels = head[4];
         m_nFrames = head[5] | head[6] << 8;
         m_fRate = static_cast<float>(head[7] | head[8] << 8);
-        std::vector<uint8_t> bytes(static_cast<std::size_t>(channels) * m_nFrames * 2);
-        if (file.Read(bytes.data(), bytes.size()) != bytes.size()) {
-            ReportError("The file is too short");
-            return false;
-        }
         if (!AllocateData(static_cast<std::size_t>(channels), m_nFrames, true))
             return false;
-        std::vector<int16_t> words;
-        ScatterFrames(bytes.data(), 0, m_nFrames, words);
+        const FramesRead read = ReadInterleavedFrames(file, FramePlacement(kHeadSize), m_nFrames, ChannelWords());
+        if (read.m_nError != 0 || read.m_nWhole < m_nFrames) {
+            ReportError("The file is too short");
+            FreeData();
+            return false;
+        }
         AddGroup("ANALOG", "Analog Parameters", -1);
         AddAnalogParams(1, channels, {.offset = 0.0, .rate = m_fRate});
         return true;
