@@ -1,9 +1,12 @@
-// Whole-process conversions of generated integer C3D files by the tavix2 program, each
-// run paired with `cat` of the input and the output it made into a new file: the
-// conversion's cost against moving the same bytes. Prints medians, their ratio and the
-// program's peak memory against the input's size.
+// Whole-process conversions of generated C3D and analog files by the tavix2 program.
+// Each run is paired with a durable copy (cat of the input into a new file and of the
+// output it made into another, then sync of that copy: an export writes its output
+// aside and flushes it before it takes its name) and with a plain cat of both into one
+// file. Prints medians, their ratios and the program's peak memory against the samples
+// it holds. The files lie in the temporary directory ($TMPDIR), on a disk, so the sync
+// means something; `taskset -c 0,1 ConvertBench` measures on two processors.
 //   ConvertBench [benchmark options] [program]   (default: the tavix2 built beside it)
-#include "support/C3dFixture.h"
+#include "convert/ConvertTrials.h"
 #include "support/RunProgram.h"
 #include "support/TempConfig.h"
 
@@ -13,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -21,16 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TrialFile {
-    const char* name;
-    uint16_t points;
-    uint16_t channels;  // ten samples per frame each
-};
-
-// The first is 16.6 MB; the second ten times that (frame counts end at 65535).
-const TrialFile kTrials[] = {{"16.6 MB", 64, 16}, {"166 MB", 640, 160}};
-constexpr uint32_t kFrames = 20000;
 
 struct ExportCase {
     const char* name;
@@ -47,11 +42,11 @@ const ExportCase kCases[] = {
 
 struct Result {
     std::vector<double> exportSeconds;
+    std::vector<double> durableSeconds;
     std::vector<double> catSeconds;
     std::vector<double> exportCpu;
-    std::vector<double> catCpu;
     double outputMb = 0;
-    double inputMb = 0;
+    double sampleMb = 0;
     long peakKb = 0;
 };
 
@@ -59,35 +54,9 @@ std::string g_dir;
 std::string g_program;
 std::map<std::string, Result> g_results;  // by trial and case
 
-// Markers within two metres at 0.1 mm, camera mask 3 and residual 2; EMG-like words
-// around 2048 scaled by a factor that is not a power of two.
-bool WriteTrial(const TrialFile& t, const std::string& path)
+std::string TrialPath(const ConvertTrial& t)
 {
-    CC3dFixture f(ProcessorFormat::Intel, false);
-    f.SetShape(t.points, t.channels, 10, kFrames);
-    const uint32_t pointWords = 4u * t.points;
-    f.SetGenerator([pointWords](uint32_t frame, uint32_t v) {
-        const uint32_t mix = frame * 7919u + v * 104729u;
-        if (v >= pointWords)
-            return 2048.0 + static_cast<double>(mix % 2001u) - 1000.0;
-        return v % 4 == 3 ? 0x0302 : static_cast<double>(mix % 40001u) - 20000.0;
-    });
-    f.AddGroup(-1, "POINT");
-    f.AddWords(1, "USED", {}, {static_cast<int16_t>(t.points)});
-    f.AddReals(1, "SCALE", {}, {f.m_fScale});
-    f.AddReals(1, "RATE", {}, {f.m_fFrameRate});
-    f.AddGroup(-2, "ANALOG");
-    f.AddWords(2, "USED", {}, {static_cast<int16_t>(t.channels)});
-    f.AddReals(2, "RATE", {}, {f.m_fFrameRate * 10});
-    f.AddReals(2, "SCALE", {static_cast<uint8_t>(t.channels)}, std::vector<float>(t.channels, 0.00488f));
-    f.AddWords(2, "OFFSET", {static_cast<uint8_t>(t.channels)}, std::vector<int16_t>(t.channels, 2048));
-    f.AddReals(2, "GEN_SCALE", {}, {1.0f});
-    return f.Write(path);
-}
-
-std::string TrialPath(const TrialFile& t)
-{
-    return g_dir + "/trial" + std::to_string(t.points) + ".c3d";
+    return g_dir + "/" + t.m_strFile;
 }
 
 double Median(std::vector<double> v)
@@ -96,98 +65,134 @@ double Median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-void RunCase(benchmark::State& state, const TrialFile& trial, const ExportCase& c)
+// The least a conversion that keeps an old output until the new one is on disk can
+// take: the input read and written once, the output written once and flushed.
+CTimedRun DurableCopy(const std::string& input, const std::string& output)
+{
+    const CTimedRun in = RunTimed({"/bin/cat", input}, g_dir + "/copy-in");
+    const CTimedRun out = RunTimed({"/bin/cat", output}, g_dir + "/copy-out");
+    const CTimedRun sync = RunTimed({"/bin/sync", g_dir + "/copy-out"}, "/dev/null");
+    CTimedRun all;
+    all.m_nStatus = in.m_nStatus | out.m_nStatus | sync.m_nStatus;
+    all.m_dSeconds = in.m_dSeconds + out.m_dSeconds + sync.m_dSeconds;
+    fs::remove(g_dir + "/copy-in");
+    fs::remove(g_dir + "/copy-out");
+    return all;
+}
+
+void RunCase(benchmark::State& state, const ConvertTrial& trial, const ExportCase& c)
 {
     CTempConfig config;
     config.WriteSettings(c.settings);
     const std::string input = TrialPath(trial);
     const std::string output = g_dir + "/out";
     const std::string copy = g_dir + "/copy";
-    Result& r = g_results[std::string(trial.name) + " " + c.name];
-    r.inputMb = static_cast<double>(fs::file_size(input)) / 1e6;
+    Result& r = g_results[trial.m_strName + " " + c.name];
+    r.sampleMb = static_cast<double>(trial.m_nSampleBytes) / 1e6;
     for (auto _ : state) {
         fs::remove(output);
         const CTimedRun run = RunTimed({g_program, "--convert", input, output}, "/dev/null");
+        const CTimedRun durable = DurableCopy(input, output);
         const CTimedRun cat = RunTimed({"/bin/cat", input, output}, copy);
-        if (run.m_nStatus != 0 || cat.m_nStatus != 0)
+        if (run.m_nStatus != 0 || durable.m_nStatus != 0 || cat.m_nStatus != 0)
             state.SkipWithError("a run failed");
         state.SetIterationTime(run.m_dSeconds);
         r.exportSeconds.push_back(run.m_dSeconds);
+        r.durableSeconds.push_back(durable.m_dSeconds);
         r.catSeconds.push_back(cat.m_dSeconds);
         r.exportCpu.push_back(run.m_dCpuSeconds);
-        r.catCpu.push_back(cat.m_dCpuSeconds);
         r.outputMb = static_cast<double>(fs::file_size(output)) / 1e6;
         r.peakKb = std::max(r.peakKb, run.m_nPeakKb);
         fs::remove(copy);
     }
-    state.counters["ratio_vs_cat"] = Median(r.exportSeconds) / Median(r.catSeconds);
+    state.counters["ratio_vs_durable"] = Median(r.exportSeconds) / Median(r.durableSeconds);
     fs::remove(output);
 }
 
-// Wall time is the figure; processor time (user and system) is the one to read when
-// other work shares the machine.
+// Wall time is the figure; processor time (user and system) tells how much of the
+// machine a conversion takes when other work shares it.
 void PrintTable()
 {
-    std::printf("\nWhole-process conversions against cat of input and output (medians of paired runs):\n");
-    std::printf("  %-22s %7s %9s %7s %7s %9s %7s %7s %8s %6s\n", "case", "out MB", "export s", "cat s", "x cat",
-                "export cpu", "cat cpu", "x cat", "peak MB", "/ input");
-    for (const TrialFile& t : kTrials)
+    std::printf("\nWhole-process conversions against a durable copy and against cat (medians of paired runs):\n");
+    std::printf("  %-26s %7s %9s %9s %7s %7s %7s %9s %8s %6s\n", "case", "out MB", "export s", "durable s",
+                "x dur", "cat s", "x cat", "export cpu", "peak MB", "/ samp");
+    for (const ConvertTrial& t : ConvertTrials())
         for (const ExportCase& c : kCases) {
-            const std::string key = std::string(t.name) + " " + c.name;
+            const std::string key = t.m_strName + " " + c.name;
             const Result& r = g_results[key];
             if (r.exportSeconds.empty())
                 continue;
             const double wall = Median(r.exportSeconds);
-            const double catWall = Median(r.catSeconds);
-            const double cpu = Median(r.exportCpu);
-            const double catCpu = Median(r.catCpu);
+            const double durable = Median(r.durableSeconds);
+            const double cat = Median(r.catSeconds);
             const double peakMb = static_cast<double>(r.peakKb) * 1024 / 1e6;
-            std::printf("  %-22s %7.1f %9.3f %7.3f %7.2f %9.3f %7.3f %7.2f %8.1f %6.2f\n", key.c_str(), r.outputMb,
-                        wall, catWall, wall / catWall, cpu, catCpu, cpu / catCpu, peakMb, peakMb / r.inputMb);
+            std::printf("  %-26s %7.1f %9.3f %9.3f %7.2f %7.3f %7.2f %9.3f %8.1f %6.2f\n", key.c_str(), r.outputMb,
+                        wall, durable, wall / durable, cat, wall / cat, Median(r.exportCpu), peakMb,
+                        peakMb / r.sampleMb);
         }
 }
 
-// Writes the trials from a child process, so this process stays small: a child's peak
-// memory counts its parent's.
-bool WriteTrials()
+// Writes the trials a filter keeps from a child process, so this process stays small: a
+// child's peak memory counts its parent's.
+bool WriteTrials(const std::vector<const ConvertTrial*>& trials)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
         bool ok = true;
-        for (const TrialFile& t : kTrials)
-            ok = WriteTrial(t, TrialPath(t)) && ok;
+        for (const ConvertTrial* t : trials)
+            ok = t->m_pWrite(TrialPath(*t)) && ok;
         ::_exit(ok ? 0 : 1);
     }
     int status = 0;
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Memory-backed files when /dev/shm is there, so disk write-back does not time one run
-// against another.
 std::string MakeDirectory()
 {
-    std::string pattern = (::access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : fs::temp_directory_path().string()) +
-                          "/tavix2-convert-bench-XXXXXX";
+    std::string pattern = (fs::temp_directory_path() / "tavix2-convert-bench-XXXXXX").string();
     return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+std::string CaseName(const ConvertTrial& t, const ExportCase& c)
+{
+    return t.m_strName + "/" + c.name;
+}
+
+// The trials with a case the benchmark filter keeps, so a run of a few cases does not
+// write every file.
+std::vector<const ConvertTrial*> WantedTrials(const std::string& filter)
+{
+    const std::regex keep(filter.empty() ? "." : filter);
+    std::vector<const ConvertTrial*> wanted;
+    for (const ConvertTrial& t : ConvertTrials())
+        if (std::any_of(std::begin(kCases), std::end(kCases),
+                        [&](const ExportCase& c) { return std::regex_search(CaseName(t, c), keep); }))
+            wanted.push_back(&t);
+    return wanted;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    std::string filter;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--benchmark_filter="))
+            filter = std::string(argv[i]).substr(19);
     benchmark::Initialize(&argc, argv);
     g_program = argc > 1 ? argv[1] : ProgramPath();
     g_dir = MakeDirectory();
     if (g_dir.empty())
         return 1;
-    if (!WriteTrials()) {
+    const std::vector<const ConvertTrial*> trials = WantedTrials(filter);
+    if (!WriteTrials(trials)) {
         std::fprintf(stderr, "the trials were not written\n");
         return 1;
     }
-    for (const TrialFile& t : kTrials) {
+    for (const ConvertTrial* t : trials) {
         for (const ExportCase& c : kCases)
-            benchmark::RegisterBenchmark((std::string(t.name) + "/" + c.name).c_str(),
-                                         [&t, &c](benchmark::State& s) { RunCase(s, t, c); })
+            benchmark::RegisterBenchmark(CaseName(*t, c).c_str(),
+                                         [t, &c](benchmark::State& s) { RunCase(s, *t, c); })
                 ->Iterations(5)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);

@@ -1,16 +1,15 @@
-// Feeds arbitrary bytes to the analog readers through an in-memory file: the first byte
-// picks the reader, the rest is the file. What was read is then asked of every getter.
-#include "analog/AnalogReader.h"
-#include "analog/adc/Adc.h"
-#include "analog/bts/Bts.h"
-#include "analog/codas/Cod.h"
-#include "analog/mac/Mac.h"
-#include "analog/vad/Vad.h"
-#include "base/LogPort.h"
+// Feeds arbitrary bytes to the document kinds' openers through an in-memory file: the
+// first byte picks the kind of the program's table, the rest is the file. What an
+// analog document read is then asked of every getter of its reader.
+#include "SilentUi.h"
+
+#include "analog/AnalogDoc.h"
+#include "main/DocumentKinds.h"
+#include "shell/DocumentKinds.h"
+#include "shell/Tavix2App.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <sys/mman.h>
@@ -18,28 +17,6 @@
 #include <vector>
 
 namespace {
-
-class CSilentLog : public CLogPort {
-public:
-    void LogMessage(const std::string&, bool, bool) override {}
-    void ShowMessage(const std::string&) override {}
-    void ShowNotice(const std::string&) override {}
-};
-
-using ReaderFactory = std::function<std::unique_ptr<CAnalogReader>(CLogPort&)>;
-
-// One line per analog format.
-const std::vector<ReaderFactory>& Readers()
-{
-    static const std::vector<ReaderFactory> readers = {
-        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CAdc>(log); },
-        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CBts>(log); },
-        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CCod>(log); },
-        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CMac>(log); },
-        [](CLogPort& log) -> std::unique_ptr<CAnalogReader> { return std::make_unique<CVad>(log); },
-    };
-    return readers;
-}
 
 bool WriteFile(int file, const uint8_t* data, size_t size)
 {
@@ -76,15 +53,15 @@ void AskGetters(const CAnalogReader& reader)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static CSilentLog log;
-    static const int file = memfd_create("analog-fuzz", MFD_CLOEXEC);
+    static CSilentUi ui;
+    static CTavix2App app(ui);
+    static const int file = memfd_create("kind-fuzz", MFD_CLOEXEC);
     if (size == 0 || file < 0 || !WriteFile(file, data + 1, size - 1))
         return 0;
-    const std::vector<ReaderFactory>& readers = Readers();
-    std::unique_ptr<CAnalogReader> reader = readers[data[0] % readers.size()](log);
-    reader->m_strFilePath = "/proc/self/fd/" + std::to_string(file);
-    if (reader->ReadFile())
-        AskGetters(*reader);
-    reader->Empty();
+    const std::vector<CDocumentKind>& kinds = DocumentKinds().All();
+    const CDocumentKind& kind = kinds[data[0] % kinds.size()];
+    const std::unique_ptr<CConvertibleDoc> doc = kind.m_pOpener(app, "/proc/self/fd/" + std::to_string(file));
+    if (const auto* analog = dynamic_cast<const CAnalogDoc*>(doc.get()))
+        AskGetters(analog->GetReader());
     return 0;
 }

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to CC3d::ReadC3dFile through an in-memory file, then asks
 // every accessor about what was read and writes the VDO flavour of it, force-plate
 // outputs included, into a sink that drops the bytes.
+#include "SilentUi.h"
+
 #include "base/TextSink.h"
-#include "base/Ui.h"
 #include "c3d/C3d.h"
 #include "c3d/C3dDoc.h"
 #include "c3d/C3dExportSource.h"
@@ -16,21 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-class CSilentUi : public Ui {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    Answer AskYesNoAll(const std::string&) override { return Answer::No; }
-    void BeginProgress(uint32_t) override {}
-    void StepProgress() override {}
-    void EndProgress() override {}
-    void SetStatusText(const std::string&) override {}
-    void ShowNotice(const std::string&) override {}
-    void BeginBusy() override {}
-    void EndBusy() override {}
-};
 
 class CDroppingSink final : public CTextSink {
 private:

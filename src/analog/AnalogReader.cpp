@@ -1,6 +1,5 @@
 #include "analog/AnalogReader.h"
 
-#include "base/ByteReader.h"
 #include "base/FileSource.h"
 #include "base/LogPort.h"
 #include "base/SafeMath.h"
@@ -68,8 +67,10 @@ bool CAnalogReader::AllocateData(size_t channels, size_t frames, bool bInt, cons
 {
     try {
         m_data.resize(channels);
+        std::vector<CSampleBuffer*> buffers;
         for (CAnalog& channel : m_data)
-            channel.m_pSamples.Allocate(bInt, frames);
+            buffers.push_back(&channel.m_pSamples);
+        CSampleBuffer::AllocateBlock(buffers, bInt, frames);
     } catch (const std::bad_alloc&) {
         FreeData();
         ReportError(failure);
@@ -79,17 +80,12 @@ bool CAnalogReader::AllocateData(size_t channels, size_t frames, bool bInt, cons
     return true;
 }
 
-void CAnalogReader::ScatterFrames(const uint8_t* bytes, size_t first, size_t count, std::vector<int16_t>& words,
-                                  int shift)
+std::vector<int16_t*> CAnalogReader::ChannelWords()
 {
-    const size_t channels = m_data.size();
-    words.resize(count * channels);
-    CByteReader::DecodeWords(ProcessorFormat::Intel, bytes, words.data(), count * channels);
-    for (size_t c = 0; c < channels; ++c) {
-        int16_t* dest = m_data[c].m_pSamples.Ints() + first;
-        for (size_t f = 0; f < count; ++f)
-            dest[f] = static_cast<int16_t>(words[f * channels + c] >> shift);
-    }
+    std::vector<int16_t*> words;
+    for (CAnalog& channel : m_data)
+        words.push_back(channel.m_pSamples.Ints());
+    return words;
 }
 
 void CAnalogReader::FreeData()

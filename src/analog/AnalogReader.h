@@ -52,14 +52,13 @@ protected:
     // when the file does not open (reported here) or read refuses it; m_bLoaded tells
     // which.
     bool ReadFrom(const std::function<bool(CFileSource& file)>& read);
-    // channels zeroed buffers of frames samples each (words when bInt, else reals);
-    // false after the failure message, the reader's own or "Not Enough Memory".
+    // channels buffers of frames samples each (words when bInt, else reals) in one
+    // block, for a read that writes every sample it keeps. False after the failure
+    // message, the reader's own or "Not Enough Memory".
     bool AllocateData(size_t channels, size_t frames, bool bInt, const char* failure = "Not Enough Memory");
     void FreeData();
-    // Decodes count frames of interleaved Intel words, one per channel, into the channel
-    // buffers from frame first on, each word shifted right by shift bits; words is the
-    // caller's scratch.
-    void ScatterFrames(const uint8_t* bytes, size_t first, size_t count, std::vector<int16_t>& words, int shift = 0);
+    // Where each channel's words go, channel 0 first.
+    std::vector<int16_t*> ChannelWords();
 
     // Records built by the readers, locked as every reader makes them. Numeric values
     // go into their cells as the type stores them; a scalar has no dimensions, an

@@ -54,6 +54,16 @@ void CFileSource::NoteFailure()
         m_nError = errno != 0 ? errno : EIO;
 }
 
+bool CFileSource::ReadAt(uint64_t offset, void* dest, size_t count, size_t& got) const
+{
+    got = 0;
+    if (m_nFile < 0) {
+        errno = EBADF;
+        return false;
+    }
+    return ReadFileAt(m_nFile, offset, static_cast<uint8_t*>(dest), count, got);
+}
+
 size_t CFileSource::Read(void* dest, size_t count)
 {
     if (m_nFile < 0 || m_nPosition >= m_nSize || count == 0)

@@ -6,7 +6,6 @@ namespace {
 
 // Larger than the file source's window, so every load goes straight into the buffer.
 constexpr std::size_t kBufferSize = 128 * 1024;
-constexpr char kEndOfText = '\x1A';
 
 }  // namespace
 
@@ -21,6 +20,14 @@ bool CLineSource::Refill()
     if (m_nEnd == 0 || m_file.Failed())
         m_bEnded = true;
     return m_nEnd != 0 && !m_file.Failed();
+}
+
+void CLineSource::Seek(uint64_t offset)
+{
+    m_file.Seek(offset);
+    m_nPos = 0;
+    m_nEnd = 0;
+    m_bEnded = false;
 }
 
 bool CLineSource::ReadLine(std::string& line)

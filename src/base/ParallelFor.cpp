@@ -1,12 +1,12 @@
 #include "base/ParallelFor.h"
 
+#include "base/ProcessorCount.h"
 #include "base/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -52,7 +52,7 @@ private:
 unsigned HelperThreads(uint64_t items)
 {
     // Read once: callers size scratch memory by the count the run later uses.
-    static const unsigned processors = std::thread::hardware_concurrency();
+    static const auto processors = static_cast<unsigned>(UsableProcessorCount());
     if (items < 2 || processors < 2)
         return 0;
     const unsigned spare = std::max(1u, processors - 2);

@@ -5,6 +5,8 @@
 // Threads to start, besides the calling one, for a job of this many items: none for a
 // single item or a single processor, else at most eight, leaving one processor beside
 // the calling thread's to the rest of the system (which made the whole run faster).
+// The processors are those of the affinity mask (UsableProcessorCount), counted at
+// the first call.
 unsigned HelperThreads(uint64_t items);
 
 // Runs job(worker, item) for every item 0 .. count - 1 on the calling thread and up to

@@ -1,7 +1,7 @@
 #include "bridge/BridgeServer.h"
 
 #include "bridge/Contract.h"
-#include "bridge/ProcessorCount.h"
+#include "base/ProcessorCount.h"
 #include "platform/UserDirs.h"
 
 #include <sdbus-c++/Error.h>

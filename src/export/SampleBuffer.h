@@ -2,10 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
-// Frees a sample buffer: unmaps the m_nMappedBytes of a mapped one, else frees it.
+// Frees a sample buffer: unmaps the m_nMappedBytes of a mapped one, leaves one carved
+// from a block of buffers to the block (which goes with its last buffer), else frees it.
 struct CSampleMemoryFree {
     size_t m_nMappedBytes = 0;
+    std::shared_ptr<void> m_pBlock;  // a block buffer's share of its block
     void operator()(void* p) const;
 };
 
@@ -19,6 +22,11 @@ public:
     void Allocate(bool bInt, size_t count);
     // Left unset, for a reader that writes every value before anyone reads it.
     void AllocateForOverwrite(bool bInt, size_t count);
+    // count values left unset in each of the buffers, all carved from one block: one
+    // allocation, and one release after the last buffer's, where a mapping per buffer
+    // cost a fault per page on the first write and an unmap each. A large block is
+    // backed by large pages where the system has them; a large buffer starts on a page.
+    static void AllocateBlock(std::span<CSampleBuffer* const> buffers, bool bInt, size_t count);
     void Release();
 
     bool IsInt() const { return m_bInt; }
@@ -36,6 +44,7 @@ public:
 
 private:
     void Assign(bool bInt, size_t count, bool zeroed);
+    template <class T> void Take(Values<T> values, bool bInt, size_t count);
 
     bool m_bInt = true;
     size_t m_nSize = 0;

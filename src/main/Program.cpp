@@ -83,7 +83,12 @@ int RunDesktopWith(const CCommandLine& cmd, const CDocumentKinds& kinds, int arg
 
 }  // namespace
 
-int RunTavix2(int argc, char** argv, [[maybe_unused]] const CDesktopPorts* desktopPorts)
+int RunTavix2(int argc, char** argv, const CDesktopPorts* desktopPorts)
+{
+    return RunTavix2(argc, argv, desktopPorts, DocumentKinds());
+}
+
+int RunTavix2(int argc, char** argv, [[maybe_unused]] const CDesktopPorts* desktopPorts, const CDocumentKinds& kinds)
 {
     const CCommandLine cmd = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cmd.m_mode == CCommandLine::Mode::Help) {
@@ -94,7 +99,6 @@ int RunTavix2(int argc, char** argv, [[maybe_unused]] const CDesktopPorts* deskt
         std::cerr << "tavix2: " << cmd.m_strMessage << '\n' << kUsageText;
         return 2;
     }
-    const CDocumentKinds& kinds = DocumentKinds();
 #ifdef TAVIX2_HAVE_GUI
     if (cmd.m_mode == CCommandLine::Mode::Ui)
         return RunDesktopWith(cmd, kinds, argc, argv, desktopPorts);

@@ -117,6 +117,7 @@ COutputFileSink::~COutputFileSink()
 int COutputFileSink::Open(const std::string& path)
 {
     Discard();
+    m_writeBack = CWriteBack();
     std::string target;
     struct stat st {};
     const int found = FollowLinks(path, target, st);
@@ -231,7 +232,10 @@ void COutputFileSink::Discard()
 
 int COutputFileSink::WriteBytes(const char* data, std::size_t size)
 {
-    return WriteFileAll(m_fd, data, size);
+    const int error = WriteFileAll(m_fd, data, size);
+    if (error == 0 && !m_strTemp.empty())
+        m_writeBack.Wrote(m_fd, size);
+    return error;
 }
 
 int ReplaceFile(const std::string& path, std::string_view bytes, mode_t mode)

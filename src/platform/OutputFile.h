@@ -1,5 +1,6 @@
 #pragma once
 #include "base/TextSink.h"
+#include "platform/WriteBack.h"
 
 #include <memory>
 #include <string>
@@ -48,6 +49,7 @@ private:
     std::string m_strTarget;  // the name the temporary file is renamed to
     std::string m_strTemp;
     std::unique_ptr<CTempFileGuard> m_pGuard;
+    CWriteBack m_writeBack;  // of a temporary file, which is flushed before it takes the name
 };
 
 // Puts the bytes in place under path as OpenReplacing and Commit do, so a reader sees

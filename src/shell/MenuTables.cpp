@@ -54,13 +54,13 @@ std::vector<CPopupDef> FileAndViewPopups(bool documentMenu)
     return {file, view};
 }
 
-CPopupDef DocumentExportPopup(int resourceId)
+CPopupDef DocumentExportPopup(const CKindCommands& commands)
 {
     CPopupDef exp{"&Export", {{cmd::kExportDst, "&DST File"}, {cmd::kExportText, "&Text File"}, {0, ""},
                               {cmd::kExportFrames, "&Frames..."}, {0, ""}}};
-    if (resourceId == 129)
+    if (commands.m_bVdoInfo)
         exp.m_items.push_back({cmd::kDocVdoInfo, "VDO Information..."});
-    if (resourceId == 129 || resourceId == 132 || resourceId == 133 || resourceId == 134)
+    if (commands.m_bPellionInfo)
         exp.m_items.push_back({cmd::kPellionInfo, "Pellion Information..."});
     exp.m_items.push_back({cmd::kDocDefaults, "De&faults..."});
     return exp;
@@ -72,14 +72,23 @@ CPopupDef HelpPopup()
                       {cmd::kAppAbout, "&About Tavix2..."}}};
 }
 
+// File Open's entries of the kinds: name and extensions, in the order of the names.
+std::map<std::string, std::vector<std::string>> OpenFilterEntries(const CDocumentKinds& kinds)
+{
+    std::map<std::string, std::vector<std::string>> entries;
+    for (const CDocumentKind& kind : kinds.All())
+        entries[kind.m_pszOpenFilterName ? kind.m_pszOpenFilterName : kind.m_pszFilterName].push_back(
+            ExtensionWithoutDot(kind));
+    return entries;
+}
+
 }  // namespace
 
-std::vector<CPopupDef> BuildMenu(int resourceId)
+std::vector<CPopupDef> BuildMenu(const CDocumentKind* kind)
 {
-    const bool documentMenu = resourceId >= 129 && resourceId <= 135;
-    std::vector<CPopupDef> menu = FileAndViewPopups(documentMenu);
-    if (documentMenu) {
-        menu.push_back(DocumentExportPopup(resourceId));
+    std::vector<CPopupDef> menu = FileAndViewPopups(kind != nullptr);
+    if (kind) {
+        menu.push_back(DocumentExportPopup(kind->m_commands));
         menu.push_back({"&Window", {{cmd::kWindowCascade, "&Cascade"}, {cmd::kWindowTile, "&Tile"},
                                     {cmd::kWindowArrange, "&Arrange Icons"}}});
     } else {
@@ -141,12 +150,18 @@ std::string PatternsInBothCases(const std::vector<std::string>& extensions)
     return lower + upper;
 }
 
-std::string OpenDialogFilter()
+std::string OpenDialogFilter(const CDocumentKinds& kinds)
 {
-    return "ADC Files (*.adc)|" + PatternsInBothCases({"adc"}) + "|AMASS Files (*.c3d)|" +
-           PatternsInBothCases({"c3d"}) + "|BTS Files (*.emg)|" + PatternsInBothCases({"emg"}) +
-           "|CODAS Files (*.dat,*.wdq)|" + PatternsInBothCases({"dat", "wdq"}) + "|MAC Files (*.ana)|" +
-           PatternsInBothCases({"ana"}) + "|VAD Files (*.vad)|" + PatternsInBothCases({"vad"}) +
-           "|All Supported Files|" + PatternsInBothCases({"adc", "ana", "c3d", "vad", "dat", "wdq", "emg"}) +
-           "|All Files (*.*)|*";
+    std::string filter;
+    for (const auto& [name, extensions] : OpenFilterEntries(kinds))
+        filter += name + "|" + PatternsInBothCases(extensions) + "|";
+    std::vector<std::string> all;
+    for (const CDocumentKind& kind : kinds.All())
+        all.push_back(ExtensionWithoutDot(kind));
+    return filter + "All Supported Files|" + PatternsInBothCases(all) + "|All Files (*.*)|*";
+}
+
+int InitialOpenFilterIndex(const CDocumentKinds& kinds)
+{
+    return static_cast<int>(OpenFilterEntries(kinds).size()) + 1;
 }

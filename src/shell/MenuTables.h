@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/DocumentKinds.h"
+
 #include <string>
 #include <vector>
 
@@ -37,7 +39,6 @@ inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 }  // namespace cmd
 
-inline constexpr int kMainMenu = 128;  // shown while no document is open
 inline constexpr int kRecentFileSlots = 9;
 
 struct CMenuItemDef {
@@ -50,9 +51,9 @@ struct CPopupDef {
     std::vector<CMenuItemDef> m_items;
 };
 
-// Menu 128 or a document menu (129 C3D, 130 VAD, 131 ADC, 132 MAC, 133/134 CODAS,
-// 135 BTS); an unknown id gives menu 128.
-std::vector<CPopupDef> BuildMenu(int resourceId);
+// The menu of a document of the kind, its Export menu with the kind's commands; with
+// no kind, the main window's menu shown while no document is open.
+std::vector<CPopupDef> BuildMenu(const CDocumentKind* kind);
 
 // The command's string: a status-bar prompt and a tool tip. Unknown ids give two
 // empty texts.
@@ -77,12 +78,14 @@ const std::vector<CAcceleratorDef>& Accelerators();
 // case, then every one in upper case.
 std::string PatternsInBothCases(const std::vector<std::string>& extensions);
 
-// File Open's filter: each format's patterns in lower and upper case (the file chooser
-// matches case-sensitively); "All Files" is "*". Entries are "name|patterns" pairs
-// joined by '|'. The index of "All Supported Files", counted from 1, is the one the
-// first File Open of a run starts with.
-std::string OpenDialogFilter();
-inline constexpr int kInitialOpenFilterIndex = 7;
+// File Open's filter: one entry per File Open name of the kinds, in the order of their
+// names, with its kinds' patterns in lower and upper case (the file chooser matches
+// case-sensitively); then "All Supported Files" with every kind's, in table order, and
+// "All Files", whose pattern is "*". Entries are "name|patterns" pairs joined by '|'.
+std::string OpenDialogFilter(const CDocumentKinds& kinds);
+// The index of "All Supported Files", counted from 1: the entry the first File Open of
+// a run starts with.
+int InitialOpenFilterIndex(const CDocumentKinds& kinds);
 
 // The maker's web page of the Help menu.
 inline constexpr const char* kWebPageAddress = "https://www.kestrova.example/";

@@ -292,7 +292,7 @@ TEST_F(AdcDoc, BatchRowsConvertAdcFiles)
 {
     ASSERT_TRUE(Fixture(2, 30).Write(h.m_dir.File("a.adc")));
     ASSERT_TRUE(Fixture(3, 10).Write(h.m_dir.File("b.ADC")));
-    const CDocumentKinds kinds{{DocKind::Adc, &OpenDocument<CAdcDoc>}};
+    const CDocumentKinds kinds{{.m_pszExtension = ".ADC", .m_pOpener = &OpenDocument<CAdcDoc>}};
     CKindsDocHost host(h.m_app, kinds);
     CBatchList list;
     ASSERT_TRUE(list.AddLine("a.adc,a.dst,5,7"));

@@ -107,6 +107,17 @@ const ReadCase kReadCases[] = {
     {"RsxOneRecord", Rsx(0, 1), 1, 1, {}},
     {"RsxLastDataCut", With(Rsx(2), [](auto& f) { f.nCutLast = 5; }), 99, 99, {kFrameCountMessage}},
     {"RsxShortFillerTail", With(Rsx(2), [](auto& f) { f.nFillerAfter = 99; f.nFillerBytes = 7; }), 100, 100, {}},
+    // Over several blocks of the walk and of the read, and wide records read in several
+    // pieces per block.
+    {"VmsWord0ChangedInALaterBlock", With(Vms(3, 60000), [](auto& f) { f.nWord0ChangedAt = 45001; }), 45001, 45001,
+     {}},
+    {"VmsWideRecordsChangedLate", With(Vms(300, 9000), [](auto& f) { f.nWord0ChangedAt = 8191; }), 8191, 8191, {}},
+    {"VmsManyRecordsLastShort", With(Vms(3, 60000), [](auto& f) { f.nCutLast = 2; }), 60000, 59999,
+     {kFrameCountMessage}},
+    {"RsxFillerInALaterBlock", With(Rsx(2, 60000), [](auto& f) { f.nFillerAfter = 50000; f.nFillerBytes = 7; }), 60000,
+     60000, {}},
+    {"RsxManyRecordsLastDataCut", With(Rsx(4, 60000), [](auto& f) { f.nCutLast = 7; }), 59999, 59999,
+     {kFrameCountMessage}},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os)

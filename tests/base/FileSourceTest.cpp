@@ -18,15 +18,26 @@ std::vector<uint8_t> Counting(size_t size)
     return bytes;
 }
 
-TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
-{
+// A file of 200000 counting bytes, open.
+struct CountingFile {
+    CountingFile()
+    {
+        EXPECT_TRUE(WriteFileBytes(dir.File("f"), bytes));
+        EXPECT_TRUE(file.Open(dir.File("f"), cause));
+    }
+
     CTempDir dir;
     const std::vector<uint8_t> bytes = Counting(200000);
-    ASSERT_TRUE(WriteFileBytes(dir.File("f"), bytes));
     CFileSource file;
     FileErrorCause cause = FileErrorCause::Generic;
-    ASSERT_TRUE(file.Open(dir.File("f"), cause));
-    EXPECT_EQ(cause, FileErrorCause::None);
+};
+
+TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
+{
+    CountingFile f;
+    CFileSource& file = f.file;
+    const std::vector<uint8_t>& bytes = f.bytes;
+    EXPECT_EQ(f.cause, FileErrorCause::None);
     EXPECT_EQ(file.Size(), bytes.size());
     // Offsets across the read-ahead window, a read larger than it, and back again.
     const struct {
@@ -53,6 +64,39 @@ TEST(FileSource, ReadsAnywhereAndComesBackShortAtTheEnd)
     file.Seek(UINT64_MAX - 2);
     EXPECT_EQ(file.Read(tail, sizeof tail), 0u);
     EXPECT_FALSE(file.Failed());
+}
+
+// Reads for other threads: straight into the destination, the position and the window
+// left alone, short at the end; a source that is not open fails.
+TEST(FileSource, ReadAtLeavesThePositionAndComesBackShortAtTheEnd)
+{
+    CountingFile f;
+    CFileSource& file = f.file;
+    const std::vector<uint8_t>& bytes = f.bytes;
+    uint8_t first[4] = {};
+    ASSERT_EQ(file.Read(first, sizeof first), 4u);
+    const struct {
+        uint64_t offset;
+        size_t count;
+        size_t got;
+    } reads[] = {{0, 10, 10}, {65530, 70000, 70000}, {199990, 100, 10}, {200000, 5, 0}, {900000, 5, 0}};
+    for (const auto& r : reads) {
+        std::vector<uint8_t> got(r.count, 0xAA);
+        size_t n = 99;
+        ASSERT_TRUE(file.ReadAt(r.offset, got.data(), got.size(), n)) << r.offset;
+        ASSERT_EQ(n, r.got) << r.offset;
+        const auto from = bytes.begin() + static_cast<long>(std::min<uint64_t>(r.offset, bytes.size()));
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<long>(n), from)) << r.offset;
+        EXPECT_EQ(got[r.count - 1], n == r.count ? bytes[r.offset + r.count - 1] : 0xAA) << r.offset;
+    }
+    EXPECT_EQ(file.Position(), 4u);
+    ASSERT_EQ(file.Read(first, sizeof first), 4u);
+    EXPECT_EQ(first[0], 4);
+    EXPECT_FALSE(file.Failed());
+    CFileSource closed;
+    size_t n = 99;
+    EXPECT_FALSE(closed.ReadAt(0, first, 1, n));
+    EXPECT_EQ(n, 0u);
 }
 
 TEST(FileSource, OpensOnlyRegularFiles)

@@ -77,4 +77,31 @@ TEST(LineSource, LinesSpanBufferLoads)
     }
 }
 
+// Position names where each line begins, across buffer loads; Seek goes on from any of
+// them, also once an end-of-text byte has ended the text.
+TEST(LineSource, PositionNamesEachLinesStartAndSeekGoesOnFromIt)
+{
+    const std::string bytes = "ab\r\n" + std::string(200000, 'x') + "\ncd\n\x1A" "ef\n";
+    CTempDir dir;
+    WriteFileBytes(dir.File("text"), bytes);
+    CFileSource file;
+    FileErrorCause cause = FileErrorCause::Generic;
+    ASSERT_TRUE(file.Open(dir.File("text"), cause));
+    CLineSource source(file);
+    std::vector<uint64_t> starts;
+    std::string line;
+    for (uint64_t start = source.Position(); source.ReadLine(line); start = source.Position())
+        starts.push_back(start);
+    EXPECT_EQ(starts, (std::vector<uint64_t>{0, 4, 200005}));
+    EXPECT_TRUE(source.Ended());
+    source.Seek(200005);
+    EXPECT_FALSE(source.Ended());
+    ASSERT_TRUE(source.ReadLine(line));
+    EXPECT_EQ(line, "cd");
+    EXPECT_FALSE(source.ReadLine(line));
+    source.Seek(bytes.size() - 3);
+    ASSERT_TRUE(source.ReadLine(line));
+    EXPECT_EQ(line, "ef");
+}
+
 }  // namespace

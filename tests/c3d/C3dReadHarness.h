@@ -8,7 +8,6 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,10 +52,7 @@ public:
 
     std::string Log() const
     {
-        std::ifstream in(m_app.m_strLogFile, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return ReadFileBytes(m_app.m_strLogFile);
     }
 
     void Reset()

@@ -1,18 +1,11 @@
 #include "C3dReadHarness.h"
+#include "support/TempConfig.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace {
-
-std::vector<uint8_t> Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Every value the reader kept from a prefix is the full file's value or, for frames
 // the prefix lacks, zero.
@@ -34,7 +27,8 @@ void ExpectPrefixOf(const CC3d& part, const CC3d& full)
 // The file is cut shorter one byte at a time, in place.
 void ReadEveryPrefix(const std::string& sample)
 {
-    const std::vector<uint8_t> bytes = Bytes(SamplePath(sample));
+    const std::string whole = ReadFileBytes(SamplePath(sample));
+    const std::vector<uint8_t> bytes(whole.begin(), whole.end());
     ASSERT_FALSE(bytes.empty());
     CC3dReadHarness fullRead;
     ASSERT_TRUE(fullRead.ReadBytes(bytes));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 TEST(SampleBuffer, ZeroFilledAtEverySizeAndKind)
 {
@@ -28,6 +30,47 @@ TEST(SampleBuffer, ZeroFilledAtEverySizeAndKind)
             buffer.AllocateForOverwrite(!ints, count);
             EXPECT_EQ(buffer.IsInt(), !ints);
             EXPECT_EQ(buffer.Size(), count);
+        }
+    }
+}
+
+// The buffers of a block are apart from each other, large ones start on a page, and the
+// block stays while any of them holds it, also after the others went or took memory of
+// their own.
+TEST(SampleBuffer, BlockBuffersAreApartAndOutliveEachOther)
+{
+    const std::size_t counts[] = {0, 1, 1000, 40000, 1 << 20};
+    for (const bool ints : {true, false}) {
+        for (const std::size_t count : counts) {
+            std::vector<CSampleBuffer> buffers(5);
+            std::vector<CSampleBuffer*> pointers;
+            for (CSampleBuffer& buffer : buffers)
+                pointers.push_back(&buffer);
+            CSampleBuffer::AllocateBlock(pointers, ints, count);
+            const std::size_t valueBytes = ints ? 2 : 4;
+            for (std::size_t b = 0; b < buffers.size(); ++b) {
+                ASSERT_EQ(buffers[b].Size(), count);
+                ASSERT_EQ(buffers[b].IsInt(), ints);
+                if (count == 0)
+                    continue;
+                const auto* start = ints ? static_cast<const void*>(buffers[b].Ints()) : buffers[b].Reals();
+                if (count * valueBytes >= (std::size_t{64} << 10)) {
+                    EXPECT_EQ(reinterpret_cast<uintptr_t>(start) % 4096, 0u) << count;
+                }
+                for (const std::size_t i : {std::size_t{0}, count - 1}) {
+                    if (ints)
+                        buffers[b].Ints()[i] = static_cast<int16_t>(b + 1);
+                    else
+                        buffers[b].Reals()[i] = static_cast<float>(b + 1);
+                }
+            }
+            buffers[0].Release();
+            buffers[1].AllocateForOverwrite(ints, 3);
+            buffers[2] = CSampleBuffer();
+            for (std::size_t b = 3; b < buffers.size() && count > 0; ++b) {
+                EXPECT_EQ(buffers[b].At(0), static_cast<double>(b + 1)) << count;
+                EXPECT_EQ(buffers[b].At(count - 1), static_cast<double>(b + 1)) << count;
+            }
         }
     }
 }

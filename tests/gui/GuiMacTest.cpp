@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-// The window of a MAC document: its channels by their labels, the Pellion item of its
+// The window of a MAC document (its tree is GuiKindsTest's): the Pellion item of its
 // menu, the Frames dialog and Save.
 namespace {
 
 using namespace guitest;
 
-TEST(GuiMacTest, MacFileShowsItsChannelsAndHasTheEmgReportItems)
+TEST(GuiMacTest, MacFileHasThePellionItemFramesAndSave)
 {
     CGuiSession s;
     CMacFixture f;
@@ -20,17 +20,12 @@ TEST(GuiMacTest, MacFileShowsItsChannelsAndHasTheEmgReportItems)
     f.Frames(50, 2);
     const std::string mac = s.File("trial.ana");
     WriteFileBytes(mac, f.Build());
-    const CGuiRun run = s.Run({"expand ", "expand Data", "expand Data/Analog", "dump", "dialog Pellion cancel",
+    const CGuiRun run = s.Run({"dump", "dialog Pellion cancel",
                                "menu kPellionInfo", "dialog Frames cancel", "menu kExportFrames", "menu kFileSave",
                                "quit"},
                               {mac});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("status: Opened File " + mac));
-    const std::vector<std::string> tree = run.LastTree();
-    ASSERT_FALSE(tree.empty());
-    EXPECT_EQ(tree[0], "trial.ana [3] +");
-    EXPECT_EQ(ChildrenOf(tree, "    Analog [1] +"), (std::vector<std::string>{"EMG1 [1]", "EMG2 [1]"}))
-        << testing::PrintToString(tree);
     EXPECT_TRUE(run.With("menu refused").empty());
     EXPECT_TRUE(run.Has("dialog Frames: first=1 last=50 [First Frame] [First Frame : 1] [Last Frame] [Last Frame : 50]"));
     EXPECT_TRUE(FileHasLine(s.File("trial.dst"), "Sampling Frequency         : 50.000"));

@@ -124,9 +124,10 @@ CGuiRun CGuiSession::Wait(pid_t pid, const std::string& tag)
     return run;
 }
 
-CGuiRun CGuiSession::Run(const std::vector<std::string>& script, const std::vector<std::string>& args)
+CGuiRun CGuiSession::Run(const std::vector<std::string>& script, const std::vector<std::string>& args,
+                         const std::string& program)
 {
     static int count = 0;
     const std::string tag = "run" + std::to_string(++count);
-    return Wait(Start(script, args, tag), tag);
+    return Wait(Start(script, args, tag, program), tag);
 }

@@ -24,7 +24,8 @@ public:
     CGuiSession();
 
     // Runs the driven program with the arguments and the script, and waits for it to end.
-    CGuiRun Run(const std::vector<std::string>& script, const std::vector<std::string>& args = {});
+    CGuiRun Run(const std::vector<std::string>& script, const std::vector<std::string>& args = {},
+                const std::string& program = DrivenProgramPath());
     // The same, started without waiting; Wait collects it. program is the driven
     // program unless named.
     pid_t Start(const std::vector<std::string>& script, const std::vector<std::string>& args, const std::string& tag,
@@ -32,6 +33,8 @@ public:
     CGuiRun Wait(pid_t pid, const std::string& tag);
 
     static std::string DrivenProgramPath() { return TAVIX2_DRIVEN_PROGRAM; }
+    // The driven program whose table of kinds has the made-up TNY kind too.
+    static std::string DrivenTnyProgramPath() { return TAVIX2_DRIVEN_TNY_PROGRAM; }
 
     CTempConfig& Config() { return m_config; }
     // A file in the session's scratch directory.

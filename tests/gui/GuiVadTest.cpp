@@ -8,13 +8,13 @@
 
 #include <filesystem>
 
-// The window of a VAD document: its channels named by the parameter file's defaults, and
-// Save As with the third filter writing a C3D file.
+// The window of a VAD document (its tree is GuiKindsTest's): Save As with the third
+// filter writing a C3D file.
 namespace {
 
 using namespace guitest;
 
-TEST(GuiVadTest, VadFileShowsItsChannelsAndSavesAsC3d)
+TEST(GuiVadTest, VadFileSavesAsC3d)
 {
     CGuiSession s;
     CVadFixture f;
@@ -23,15 +23,11 @@ TEST(GuiVadTest, VadFileShowsItsChannelsAndSavesAsC3d)
     const std::vector<uint8_t> bytes = f.Build();
     WriteFileBytes(vad, std::string(bytes.begin(), bytes.end()));
     const std::string c3d = s.File("trial");
-    const CGuiRun run = s.Run({"expand ", "expand Data", "expand Data/Analog", "dump", "file " + c3d + " 3",
+    const CGuiRun run = s.Run({"dump", "file " + c3d + " 3",
                                "menu kFileSaveAs", "quit"},
                               {vad});
     ASSERT_EQ(run.m_nStatus, 0);
     EXPECT_TRUE(run.Has("status: Opened File " + vad));
-    const std::vector<std::string> tree = run.LastTree();
-    ASSERT_FALSE(tree.empty());
-    EXPECT_EQ(tree[0], "trial01.vad [3] +");
-    EXPECT_EQ(ChildrenOf(tree, "    Analog [1] +"), (std::vector<std::string>{"CH001 [1]", "CH002 [1]"}));
     EXPECT_EQ(ReadFileBytes(s.File("trial.c3d")).substr(0, 2), std::string("\x02\x50", 2));
 }
 

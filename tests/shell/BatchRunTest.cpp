@@ -3,17 +3,16 @@
 #include "base/NumberFormat.h"
 #include "shell/BatchDocHost.h"
 #include "shell/BatchList.h"
-#include "shell/DocTemplates.h"
 #include "shell/DocumentKinds.h"
 #include "shell/Tavix2App.h"
 #include "support/ScriptedUi.h"
+#include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -35,14 +34,6 @@ struct FakeWorld {
 
 FakeWorld* g_world = nullptr;
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 void WriteAll(const std::string& path, const std::string& bytes)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -57,7 +48,7 @@ public:
     CFakeDoc(CTavix2App& app, const std::string& path, bool vad)
         : m_app(app), m_strPath(path), m_bVad(vad)
     {
-        const std::string text = ReadAll(path);
+        const std::string text = ReadFileBytes(path);
         m_nFirst = static_cast<uint32_t>(numfmt::ParseInt(text));
         m_nLast = static_cast<uint32_t>(numfmt::ParseInt(text.substr(text.find(' ') + 1)));
         ++g_world->opened;
@@ -159,7 +150,7 @@ protected:
     FakeWorld world;
     CScriptedUi ui;
     CTavix2App app;
-    CDocumentKinds kinds{{DocKind::C3d, &OpenFakeC3d}, {DocKind::Vad, &OpenFakeVad}};
+    CDocumentKinds kinds{{.m_pszExtension = ".C3D", .m_pOpener = &OpenFakeC3d}, {.m_pszExtension = ".VAD", .m_pOpener = &OpenFakeVad}};
     CKindsDocHost host{app, kinds};
     CBatchList list;
     std::vector<std::string> status;
@@ -255,7 +246,7 @@ TEST_F(BatchRunTest, YesToAllHoldsForOneRunOnly)
 
 TEST_F(BatchRunTest, FailingRowsAreReportedAndTheRunGoesOn)
 {
-    const std::string inputBytes = ReadAll(dir.File("a.c3d"));
+    const std::string inputBytes = ReadFileBytes(dir.File("a.c3d"));
     Run("missing.c3d\n"
         "a.c3d,a.c3d\n"
         "a.c3d," + dir.File("sub/../a.c3d") + "\n"
@@ -266,7 +257,7 @@ TEST_F(BatchRunTest, FailingRowsAreReportedAndTheRunGoesOn)
     EXPECT_EQ(ui.calls[0], "message: ERROR in " + Dir() + "missing.c3d : The file could not be located");
     EXPECT_NE(ui.calls[1].find("ERROR in " + Dir() + "a.c3d : "), std::string::npos) << ui.calls[1];
     EXPECT_NE(ui.calls[2].find("ERROR in " + dir.File("sub/../a.c3d") + " : "), std::string::npos) << ui.calls[2];
-    EXPECT_EQ(ReadAll(dir.File("a.c3d")), inputBytes) << "an input is never its own output";
+    EXPECT_EQ(ReadFileBytes(dir.File("a.c3d")), inputBytes) << "an input is never its own output";
 
     const std::vector<std::string> outputs{Dir() + "fail.txt", Dir() + "c.txt"};
     EXPECT_EQ(ExportedOutputs(), outputs);
@@ -284,7 +275,7 @@ TEST_F(BatchRunTest, RowsThatCannotRunAreLoggedAndSkipped)
     Run(",,,\n\n   \na.c3d,o\0ut.txt\n\0\nb.c3d,out.txt\nc.c3d,c.txt,1\0,9\n"s);
 
     const std::string batch = dir.File("batch.txt");
-    EXPECT_EQ(ReadAll(app.m_strLogFile), "ERROR in " + batch + " : Row 1 has no data file\r\n"
+    EXPECT_EQ(ReadFileBytes(app.m_strLogFile), "ERROR in " + batch + " : Row 1 has no data file\r\n"
                                          "ERROR in " + batch + " : Row 2 has no data file\r\n"
                                          "ERROR in " + batch + " : Row 3 holds a NUL byte\r\n"
                                          "ERROR in " + batch + " : Row 4 holds a NUL byte\r\n"
@@ -310,8 +301,8 @@ TEST_F(BatchRunTest, OutputThatIsAFileTheDocumentReadIsRefusedBeforeTheQuestion)
         EXPECT_EQ(host.GetOpenCount(), 0u) << row;
     }
     EXPECT_TRUE(world.exports.empty());
-    EXPECT_EQ(ReadAll(dir.File("v.car")), "params");
-    EXPECT_EQ(ReadAll(dir.File("v.vad")), "1 100");
+    EXPECT_EQ(ReadFileBytes(dir.File("v.car")), "params");
+    EXPECT_EQ(ReadFileBytes(dir.File("v.vad")), "1 100");
 }
 
 TEST_F(BatchRunTest, FlagClearedWhenAWriterThrows)

@@ -68,7 +68,9 @@ protected:
 
     CScriptedUi m_ui;
     CTavix2App m_app;
-    CDocumentKinds m_kinds{{DocKind::C3d, &OpenPlain}, {DocKind::Vad, &OpenC3dWriter}};
+    CDocumentKinds m_kinds{{.m_pszExtension = ".C3D", .m_pOpener = &OpenPlain},
+                          {.m_pszExtension = ".VAD", .m_pOpener = &OpenC3dWriter},
+                          {.m_pszFilterName = "BTS Files (*.emg)", .m_pszExtension = ".emg"}};
 };
 
 using Calls = std::vector<std::string>;

@@ -3,6 +3,7 @@
 #include "base/TextSink.h"
 #include "shell/Tavix2App.h"
 #include "support/ScriptedUi.h"
+#include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <cerrno>
@@ -11,21 +12,12 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Writes n lines of 100 characters, one progress unit each.
 class CLinesWriter final : public CExportWriter {
@@ -79,7 +71,7 @@ struct FrameFixture {
         std::ofstream(source) << "data";
     }
     ExportRun Run() const { return {source, output, 10, 12, 0xFFFF, askInBatch, othersRead}; }
-    std::string Log() const { return ReadFile(app.m_strLogFile); }
+    std::string Log() const { return ReadFileBytes(app.m_strLogFile); }
 };
 
 struct FrameCase {
@@ -205,7 +197,7 @@ TEST_P(ExporterFrameCaseTest, RunsTheStepsAroundTheWriter)
     }
     EXPECT_EQ(std::filesystem::exists(f.output), c.outputExists);
     if (c.outputExists && std::filesystem::is_regular_file(f.output)) {
-        const std::string text = ReadFile(f.output);
+        const std::string text = ReadFileBytes(f.output);
         if (c.outputText == "*")
             EXPECT_EQ(text.size(), f.lines * 101u);
         else
@@ -268,7 +260,7 @@ TEST_P(ExporterFrameReplaceTest, CompletedExportReplacesTheTargetAndKeepsItsMode
     CExporterFrame frame(f.app);
     CLinesWriter writer(300);
     EXPECT_EQ(frame.Run(f.Run(), writer).Bytes(), 300u * 101u);
-    EXPECT_EQ(ReadFile(target).size(), 300u * 101u);
+    EXPECT_EQ(ReadFileBytes(target).size(), 300u * 101u);
     EXPECT_EQ(std::filesystem::is_symlink(f.output), c.viaLink);
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
@@ -298,7 +290,7 @@ TEST_P(ExporterFrameReplaceTest, FailedWriteLeavesTheNameAsItWas)
     EXPECT_EQ(f.Log(), "ERROR in " + f.output + " : The disk is full\r\n");
     EXPECT_EQ(std::filesystem::exists(target), c.oldFile);
     if (c.oldFile) {
-        EXPECT_EQ(ReadFile(target), kOldText);
+        EXPECT_EQ(ReadFileBytes(target), kOldText);
     }
     std::vector<std::string> expected{"Tavix2.log", "walk.c3d"};
     if (c.viaLink)
@@ -344,7 +336,7 @@ TEST(ExporterFrameTest, SignalThatEndsTheProgramRemovesTheTemporaryFile)
             },
             ::testing::KilledBySignal(sig), "")
             << sig;
-        EXPECT_EQ(ReadFile(f.output), kOldText) << sig;
+        EXPECT_EQ(ReadFileBytes(f.output), kOldText) << sig;
         EXPECT_EQ(DirectoryNames(f.dir.Path()), (std::vector<std::string>{"walk.c3d", "walk.dst"})) << sig;
     }
 }
@@ -379,7 +371,7 @@ TEST(ExporterFrameTest, WriterThatFailsIsReportedAndItsPartialFileRemoved)
     std::ofstream(again.output) << kOldText;
     CExporterFrame second(again.app);
     EXPECT_FALSE(second.Run(again.Run(), writer).Done());
-    EXPECT_EQ(ReadFile(again.output), kOldText);
+    EXPECT_EQ(ReadFileBytes(again.output), kOldText);
     EXPECT_EQ(DirectoryNames(again.dir.Path()), (std::vector<std::string>{"Tavix2.log", "walk.c3d", "walk.dst"}));
 }
 
@@ -497,7 +489,7 @@ TEST(ExporterFrameTest, WriterThatThrowsIsReportedAndLeavesNoPartialFile)
                                                           : std::vector<std::string>{"Tavix2.log", "walk.c3d"};
             EXPECT_EQ(DirectoryNames(f.dir.Path()), left) << c.name;
             if (oldFile) {
-                EXPECT_EQ(ReadFile(f.output), kOldText) << c.name;
+                EXPECT_EQ(ReadFileBytes(f.output), kOldText) << c.name;
             }
         }
     }

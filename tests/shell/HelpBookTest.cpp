@@ -1,4 +1,5 @@
-#include "shell/DocTemplates.h"
+#include "main/DocumentKinds.h"
+#include "shell/DocumentKinds.h"
 
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
@@ -36,8 +37,8 @@ TEST(HelpBook, EveryPageIsListedAndEveryKindHasOne)
         }
     }
     EXPECT_GT(pages, 1) << "no pages in " << kHelpDir;
-    for (const DocTemplate& t : GetDocTemplates())
-        EXPECT_TRUE(fs::exists(kHelpDir + t.m_pszHelpPage)) << t.m_pszFilterName << ": " << t.m_pszHelpPage;
+    for (const CDocumentKind& kind : DocumentKinds().All())
+        EXPECT_TRUE(fs::exists(kHelpDir + kind.m_pszHelpPage)) << kind.m_pszFilterName << ": " << kind.m_pszHelpPage;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "analog/adc/AdcLayout.h"
 #include "base/FileSource.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -55,14 +56,16 @@ bool CAdc::ReadData(CFileSource& file, const AdcLayout& layout)
 {
     if (!AllocateData(static_cast<size_t>(m_nChannels), m_nFrames, true))
         return false;
-    std::vector<int16_t*> dest;
-    for (CAnalog& channel : m_data)
-        dest.push_back(channel.m_pSamples.Ints());
-    const uint32_t read = ReadAdcSamples(file, layout, dest);
-    if (file.Failed()) {
-        ReportError(GetFileErrorText(FileErrorCauseFromErrno(file.Error())));
+    int error = 0;
+    const std::vector<int16_t*> dest = ChannelWords();
+    const uint32_t read = ReadAdcSamples(file, layout, dest, error);
+    if (file.Failed() || error != 0) {
+        // The walk's failure came first.
+        ReportError(GetFileErrorText(FileErrorCauseFromErrno(file.Failed() ? file.Error() : error)));
         return false;
     }
+    for (int16_t* samples : dest)
+        std::fill(samples + read, samples + m_nFrames, int16_t{0});
     if (read != m_nFrames) {
         ReportError("Incompatibily between reported frames and actual frame count");
         if (m_nVariant == 1)

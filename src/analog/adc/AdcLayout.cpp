@@ -1,9 +1,12 @@
 #include "analog/adc/AdcLayout.h"
 
-#include "base/ByteReader.h"
+#include "analog/InterleavedFrames.h"
 #include "base/FileSource.h"
 
+#include <algorithm>
 #include <array>
+#include <mutex>
+#include <span>
 
 namespace {
 
@@ -12,9 +15,14 @@ constexpr int kRsxPaddings[] = {0, 2, 4, 6, 8};
 
 using Header = std::array<uint8_t, kHeaderSize>;
 
+int16_t WordAt(const uint8_t* bytes)
+{
+    return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
+}
+
 int16_t Word(const Header& header, int index)
 {
-    return static_cast<int16_t>(header[2 * index] | header[2 * index + 1] << 8);
+    return WordAt(header.data() + 2 * index);
 }
 
 // Reads the header at offset into header; true when all ten bytes came back.
@@ -41,14 +49,50 @@ bool AddRecord(AdcLayout& layout, uint64_t offset)
     return true;
 }
 
+// How many records follow each other from offset on, stride bytes apart, each with a
+// whole header that begins with the channel count; at most limit. The headers are read
+// in large blocks on the worker pool, the samples between them with them.
+uint64_t CountRecordsInStep(CFileSource& file, AdcLayout& layout, uint64_t offset, uint64_t limit)
+{
+    if (offset > file.Size() || file.Size() - offset < kHeaderSize)
+        return 0;
+    const uint64_t stride = layout.m_nRecordSize;
+    const uint64_t headers = std::min(limit, (file.Size() - offset - kHeaderSize) / stride + 1);
+    std::mutex mutex;
+    uint64_t firstOther = headers;
+    const auto check = [&](const uint8_t* raw, uint64_t first, size_t count, const auto& at) {
+        for (size_t k = 0; k < count; ++k)
+            if (WordAt(raw + at(k)) != layout.m_nChannels) {
+                const std::lock_guard lock(mutex);
+                firstOther = std::min<uint64_t>(firstOther, first + k);
+                break;
+            }
+        return true;
+    };
+    const FramesRead read = ReadFrameChunks(file, FramePlacement(offset, stride), headers, kHeaderSize, check);
+    if (read.m_nError != 0 && layout.m_nReadError == 0)
+        layout.m_nReadError = read.m_nError;
+    return std::min(firstOther, read.m_nWhole);
+}
+
+// Notes the records from offset on, stride apart; false once the frame count is full.
+bool AddRecordsInStep(AdcLayout& layout, uint64_t offset, uint64_t count)
+{
+    for (uint64_t r = 0; r < count; ++r)
+        if (!AddRecord(layout, offset + r * layout.m_nRecordSize))
+            return false;
+    return true;
+}
+
+// One more record than the frame count holds tells that the file holds more.
+uint64_t RecordsLeft(const AdcLayout& layout)
+{
+    return kMaxAdcFrames + 1 - layout.m_records.size();
+}
+
 void WalkVms(CFileSource& file, AdcLayout& layout)
 {
-    Header header{};
-    for (uint64_t offset = 0; ReadHeader(file, offset, header) && Word(header, 0) == layout.m_nChannels;
-         offset += layout.m_nRecordSize) {
-        if (!AddRecord(layout, offset))
-            return;
-    }
+    AddRecordsInStep(layout, 0, CountRecordsInStep(file, layout, 0, RecordsLeft(layout)));
 }
 
 // The padding is found by probing for the second record's header. The probe reuses the
@@ -68,18 +112,21 @@ bool FindRsxRecordSize(CFileSource& file, AdcLayout& layout, Header probe)
     return false;
 }
 
+// Records in step are taken in one go; where the next header is not in its place, filler
+// is skipped a byte at a time up to the next one.
 void WalkRsx(CFileSource& file, AdcLayout& layout)
 {
     Header header{};
-    uint64_t offset = 0;
-    bool whole = ReadHeader(file, offset, header);
-    while (whole && Word(header, 0) == layout.m_nChannels) {
-        if (!AddRecord(layout, offset))
+    for (uint64_t offset = 0;;) {
+        const uint64_t inStep = CountRecordsInStep(file, layout, offset, RecordsLeft(layout));
+        if (!AddRecordsInStep(layout, offset, inStep) || layout.m_nReadError != 0)
             return;
-        offset += layout.m_nRecordSize;
-        whole = ReadHeader(file, offset, header);
+        offset += inStep * layout.m_nRecordSize;
+        bool whole = ReadHeader(file, offset, header);
         while (whole && Word(header, 0) != layout.m_nChannels)
             whole = ReadHeader(file, ++offset, header);
+        if (!whole)
+            return;
     }
 }
 
@@ -108,20 +155,20 @@ AdcScanResult ScanAdcFile(CFileSource& file, AdcLayout& layout)
     return AdcScanResult::Ok;
 }
 
-uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest)
+uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::vector<int16_t*>& dest, int& error)
 {
-    const size_t channels = dest.size();
-    std::vector<uint8_t> bytes(2 * channels);
-    std::vector<int16_t> record(channels);
-    uint32_t read = 0;
-    for (const uint64_t offset : layout.m_records) {
-        file.Seek(offset);
-        if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-            break;
-        CByteReader::DecodeWords(ProcessorFormat::Intel, bytes.data(), record.data(), channels);
-        for (size_t c = 0; c < channels; ++c)
-            dest[c][read] = record[c];
-        ++read;
-    }
-    return read;
+    const std::vector<uint64_t>& records = layout.m_records;
+    const uint64_t sampleBytes = SampleBytes(layout);
+    const auto cut = std::find_if(records.begin(), records.end(),
+                                  [&](uint64_t at) { return at + sampleBytes > file.Size(); });
+    const auto whole = static_cast<uint32_t>(cut - records.begin());
+    if (whole == 0)
+        return 0;
+    FramePlacement at(records[0], layout.m_nRecordSize);
+    for (uint32_t r = 1; r < whole && at.m_offsets.empty(); ++r)
+        if (records[r] != records[0] + r * layout.m_nRecordSize)
+            at.m_offsets = std::span(records).first(whole);
+    const FramesRead read = ReadInterleavedFrames(file, at, whole, dest);
+    error = layout.m_nReadError != 0 ? layout.m_nReadError : read.m_nError;
+    return static_cast<uint32_t>(read.m_nWhole);
 }

@@ -1,5 +1,6 @@
 #include "analog/bts/Bts.h"
 
+#include "analog/InterleavedFrames.h"
 #include "base/FileSource.h"
 #include "base/SafeMath.h"
 #include "base/Ui.h"
@@ -7,13 +8,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace {
 
 constexpr uint64_t kDataStart = 2 * CBts::kHeaderSize;
-// Bytes per block of the data read, rounded down to whole frames.
-constexpr size_t kBlockBytes = 64 * 1024;
 
 }  // namespace
 
@@ -109,26 +107,16 @@ bool CBts::DataFits(uint64_t fileSize, int channels) const
            safemath::AddU64(kDataStart, bytes, end) && end <= fileSize;
 }
 
-// Whole frames a block at a time, each sample straight into its channel's buffer.
+// The frames were found in the file before the buffers were made: one that is no longer
+// there ends the read.
 bool CBts::ReadData(CFileSource& file)
 {
-    const size_t channels = m_data.size();
-    if (channels == 0)
-        return true;
-    const size_t frameBytes = channels * 2;
-    const size_t blockFrames = kBlockBytes / frameBytes;
-    std::vector<uint8_t> block(blockFrames * frameBytes);
-    std::vector<int16_t> words;
-    const size_t frames = static_cast<size_t>(m_nFrames);
-    file.Seek(kDataStart);
-    for (size_t first = 0; first < frames; first += blockFrames) {
-        const size_t count = std::min(blockFrames, frames - first);
-        if (file.Read(block.data(), count * frameBytes) < count * frameBytes) {
-            ReportError("Not all frames could be read");
-            FreeData();
-            return false;
-        }
-        ScatterFrames(block.data(), first, count, words);
+    const FramesRead read = ReadInterleavedFrames(file, FramePlacement(kDataStart), static_cast<uint64_t>(m_nFrames),
+                                                  ChannelWords());
+    if (read.m_nError != 0 || read.m_nWhole < static_cast<uint64_t>(m_nFrames)) {
+        ReportError("Not all frames could be read");
+        FreeData();
+        return false;
     }
     return true;
 }

@@ -37,7 +37,6 @@ private:
     void CreateParameters();
     bool AllocateData();
     bool ReadData(CFileSource& file);
-    bool ReadBlock(CFileSource& file, std::vector<uint8_t>& block, size_t bytes);
     void GetChannelScales();
     void CheckTimeStamps() const;
     CodLayout Layout() const;

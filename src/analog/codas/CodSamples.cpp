@@ -1,15 +1,12 @@
 #include "analog/codas/Cod.h"
 
+#include "analog/InterleavedFrames.h"
 #include "base/FileErrorText.h"
 #include "base/FileSource.h"
 #include "base/NumberFormat.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
 
-constexpr uint64_t kBlockFrames = 1024;
 constexpr char kNoMemory[] = "Not Enough memory to read data";
 
 }  // namespace
@@ -25,35 +22,19 @@ bool CCod::AllocateData()
     return CAnalogReader::AllocateData(static_cast<size_t>(m_nChannels), m_nFrames, true, kNoMemory);
 }
 
-// One block of whole frames; bytes a shrunken file no longer holds read as 0.
-bool CCod::ReadBlock(CFileSource& file, std::vector<uint8_t>& block, size_t bytes)
-{
-    const size_t got = file.Read(block.data(), bytes);
-    if (file.Failed()) {
-        ReportError(GetFileErrorText(FileErrorCauseFromErrno(file.Error())));
-        return false;
-    }
-    std::memset(block.data() + got, 0, bytes - got);
-    return true;
-}
-
-// Frames of interleaved words, 1024 at a time; a word keeps its upper 14 bits.
+// Frames of interleaved words; a word keeps its upper 14 bits, and bytes a shrunken file
+// no longer holds read as 0.
 bool CCod::ReadData(CFileSource& file)
 {
     const uint64_t announced = CodAnnouncedFrames(m_header);
     if (m_nFrames < announced)
         Warn("The file holds " + numfmt::UInt(m_nFrames) + " of the " + numfmt::UInt(announced) +
              " frames its header announces");
-    const size_t channels = static_cast<size_t>(m_nChannels);
-    const size_t frameBytes = 2 * channels;
-    std::vector<uint8_t> block(static_cast<size_t>(kBlockFrames) * frameBytes);
-    std::vector<int16_t> words;
-    file.Seek(Layout().m_nDataStart);
-    for (uint64_t first = 0; first < m_nFrames; first += kBlockFrames) {
-        const size_t frames = static_cast<size_t>(std::min<uint64_t>(kBlockFrames, m_nFrames - first));
-        if (!ReadBlock(file, block, frames * frameBytes))
-            return false;
-        ScatterFrames(block.data(), static_cast<size_t>(first), frames, words, 2);
+    const FramesRead read =
+        ReadInterleavedFrames(file, FramePlacement(Layout().m_nDataStart), m_nFrames, ChannelWords(), 2);
+    if (read.m_nError != 0) {
+        ReportError(GetFileErrorText(FileErrorCauseFromErrno(read.m_nError)));
+        return false;
     }
     return true;
 }

@@ -33,7 +33,13 @@ public:
     // below 1; false when the product is not finite or needs more than 32 bits.
     static bool CountExpectedFrames(float duration, float rate, uint32_t& frames);
     // One sample from its two characters, each carrying 6 bits above '0'.
-    static int16_t DecodeSample(char high, char low);
+    static int16_t DecodeSample(char high, char low)
+    {
+        const auto six = [](char c) { return static_cast<uint8_t>(static_cast<uint8_t>(c) - '0'); };
+        return static_cast<int16_t>(six(high) * 64 + six(low));
+    }
+    // The first character of a line among the data lines that is skipped.
+    static constexpr char kSkippedMark = '~';
 
     int16_t m_nChannels = 0;
     float m_fDuration = 0.0f;        // header token 3
@@ -54,9 +60,12 @@ private:
     bool CheckFrameCount(uint64_t fileSize);
     bool AllocateData(uint64_t fileSize);
     bool ReadData(CLineSource& lines);
-    bool NextDataLine(CLineSource& lines, std::string& line);
+    bool NextDataLine(CLineSource& lines, std::string& line, uint64_t& start);
+    uint32_t ReadPlainLines(CLineSource& lines, uint64_t firstLineAt);
 
-    // A line that ended the channel section early: the first data line.
+    // A line that ended the channel section early: the first data line, and where it
+    // begins in the file.
     std::string m_strCarriedLine;
+    uint64_t m_nCarriedLineAt = 0;
     bool m_bCarriedLine = false;
 };

@@ -58,6 +58,7 @@ bool CMac::ReadChannelInfo(CLineSource& lines)
     std::string line;
     std::vector<std::string> slots;
     for (int i = 0;;) {
+        const uint64_t start = lines.Position();
         if (!lines.ReadLine(line))
             return false;
         if (line.empty())
@@ -65,6 +66,7 @@ bool CMac::ReadChannelInfo(CLineSource& lines)
         if (line.front() != kChannelMark) {
             if (m_nChannels > 0) {
                 m_strCarriedLine = std::move(line);
+                m_nCarriedLineAt = start;
                 m_bCarriedLine = true;
             }
             return true;

@@ -2,18 +2,6 @@
 
 #include <string>
 
-namespace {
-
-constexpr char kSkippedMark = '~';
-
-}  // namespace
-
-int16_t CMac::DecodeSample(char high, char low)
-{
-    const auto six = [](char c) { return static_cast<uint8_t>(static_cast<uint8_t>(c) - '0'); };
-    return static_cast<int16_t>(six(high) * 64 + six(low));
-}
-
 // The announced count must have a value and fit the file: every data line holds 2N
 // characters and a line end (the last perhaps none), so a count the file cannot hold
 // is refused before any buffer is sized by it.
@@ -43,22 +31,28 @@ bool CMac::AllocateData(uint64_t fileSize)
 }
 
 // The next data line: first the one that ended the channel section, when there is one.
-bool CMac::NextDataLine(CLineSource& lines, std::string& line)
+// start gets where the line begins in the file.
+bool CMac::NextDataLine(CLineSource& lines, std::string& line, uint64_t& start)
 {
-    if (!m_bCarriedLine)
+    if (!m_bCarriedLine) {
+        start = lines.Position();
         return lines.ReadLine(line);
+    }
     line = std::move(m_strCarriedLine);
+    start = m_nCarriedLineAt;
     m_bCarriedLine = false;
     return true;
 }
 
-// Every check comes before the store, so no sample lands beyond a buffer.
+// Every check comes before the store, so no sample lands beyond a buffer. Once the first
+// frame is in, the lines that follow it are taken in one go where they are all alike.
 bool CMac::ReadData(CLineSource& lines)
 {
     const size_t width = 2 * size_t(m_nChannels);
     uint32_t f = 0;
     std::string line;
-    while (NextDataLine(lines, line)) {
+    uint64_t start = 0;
+    while (NextDataLine(lines, line, start)) {
         if (line.empty() || line.front() == kSkippedMark)
             continue;
         if (f >= m_nExpectedFrames) {
@@ -72,6 +66,8 @@ bool CMac::ReadData(CLineSource& lines)
         for (size_t c = 0; c < m_data.size(); ++c)
             m_data[c].m_pSamples.Ints()[f] = DecodeSample(line[2 * c], line[2 * c + 1]);
         ++f;
+        if (f == 1)
+            f = ReadPlainLines(lines, start);
     }
     if (f != m_nExpectedFrames) {
         ReportError("Incorrect number of frames found in file");

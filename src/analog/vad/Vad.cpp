@@ -1,5 +1,6 @@
 #include "analog/vad/Vad.h"
 
+#include "analog/InterleavedFrames.h"
 #include "analog/vad/CarFile.h"
 #include "base/ByteReader.h"
 #include "base/CommaList.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr std::size_t kHeaderBytes = 22;
 constexpr std::size_t kChanDescBytes = 48;
 constexpr uint32_t kMaxFrames = 65535;  // the frame counter is 16 bits wide
-constexpr std::size_t kReadChunkBytes = 1 << 20;
 
 uint32_t ReadLong(CByteReader& in)
 {
@@ -122,21 +122,14 @@ bool CVad::CheckDataSize(uint64_t fileSize)
     return true;
 }
 
-// Frames are read many at a time and scattered to their channels.
+// The frames follow the channel descriptions; the size check found them all in the file.
 bool CVad::ReadData(CFileSource& file)
 {
-    const std::size_t channels = static_cast<std::size_t>(m_nChannels);
-    const std::size_t frameBytes = 2 * channels;
-    const uint32_t chunkFrames = static_cast<uint32_t>(std::max<std::size_t>(1, kReadChunkBytes / frameBytes));
-    std::vector<uint8_t> bytes(frameBytes * std::min(chunkFrames, m_nFrames));
-    std::vector<int16_t> words;
-    for (uint32_t first = 0; first < m_nFrames; first += chunkFrames) {
-        const uint32_t count = std::min(chunkFrames, m_nFrames - first);
-        if (!ReadExactly(file, bytes.data(), frameBytes * count)) {
-            ReportError("Error reading data from file");
-            return false;
-        }
-        ScatterFrames(bytes.data(), first, count, words);
+    const uint64_t start = kHeaderBytes + kChanDescBytes * static_cast<uint64_t>(m_nChannels);
+    const FramesRead read = ReadInterleavedFrames(file, FramePlacement(start), m_nFrames, ChannelWords());
+    if (read.m_nError != 0 || read.m_nWhole < m_nFrames) {
+        ReportError("Error reading data from file");
+        return false;
     }
     return true;
 }

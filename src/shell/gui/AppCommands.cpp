@@ -32,7 +32,7 @@ int KeyCode(const std::string& key)
 }  // namespace
 
 CAppCommands::CAppCommands(CTavix2App& app, const CDesktopPorts& ports, CDocWindows& windows, CMainFrame& frame)
-    : m_app(app), m_ports(ports), m_windows(windows), m_frame(frame), m_nFilterIndex(kInitialOpenFilterIndex)
+    : m_app(app), m_ports(ports), m_windows(windows), m_frame(frame), m_nFilterIndex(InitialOpenFilterIndex(windows.Kinds()))
 {
     BindCommands();
     std::vector<wxAcceleratorEntry> entries;
@@ -71,7 +71,7 @@ void CAppCommands::OnFileOpen(wxCommandEvent&)
     CFileRequest request;
     request.m_strTitle = "Open";
     request.m_strDir = CSettingsStore::OpenUser().GetString("Settings", "StartDir");
-    request.m_strFilter = OpenDialogFilter();
+    request.m_strFilter = OpenDialogFilter(m_windows.Kinds());
     request.m_nFilterIndex = m_nFilterIndex;
     CFileChoice choice;
     if (!m_ports.m_files.ChooseFile(&m_frame, request, choice))
@@ -162,7 +162,7 @@ void CAppCommands::OnHelpCommand(wxCommandEvent& event)
     // or the contents when no document window is open.
     const bool aboutWindow = event.GetId() == WxId(cmd::kHelp) || event.GetId() == WxId(cmd::kContextHelp);
     const wxDocument* doc = aboutWindow ? m_frame.GetDocumentManager()->GetCurrentDocument() : nullptr;
-    ShowHelpPage(doc ? TemplateTextsOf(*doc).m_pszHelpPage : "");
+    ShowHelpPage(doc ? KindOf(*doc).m_pszHelpPage : "");
 }
 
 void CAppCommands::OnUpdateDocumentCommand(wxUpdateUIEvent& event)

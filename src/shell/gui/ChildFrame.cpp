@@ -9,12 +9,12 @@
 
 uint32_t CChildFrame::s_nShowCmd = kSwShowMaximized;
 
-CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId,
+CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const CDocumentKind& kind,
                          const std::vector<std::string>& recentFiles)
     : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, doc->GetUserReadableName())
 {
     SetIcon(ProgramIcon());
-    wxMenuBar* bar = CreateMenuBarFor(menuResourceId);
+    wxMenuBar* bar = CreateMenuBarFor(&kind);
     UpdateRecentItems(*bar, recentFiles);
     SetMenuBar(bar);
 }

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-// The window of one document, with its template's menu and the recent files in it.
+struct CDocumentKind;
+
+// The window of one document, with the menu of its kind and the recent files in it.
 // Every new document window opens with the child show command read once at start-up
 // (maximised by default).
 class CChildFrame : public wxDocMDIChildFrame {
 public:
-    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, int menuResourceId,
+    CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const CDocumentKind& kind,
                 const std::vector<std::string>& recentFiles);
 
     // Reads "Settings" "ShowCmd" with the current value as default.

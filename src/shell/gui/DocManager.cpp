@@ -1,15 +1,24 @@
 #include "shell/gui/DocManager.h"
 
 #include "shell/gui/KindDocTemplate.h"
-#include "shell/gui/WxText.h"
 
-wxDocTemplate* CTavix2DocManager::FindTemplateForPath(const wxString& path)
+wxDocument* CTavix2DocManager::OpenAs(const CDocumentKind& kind, const wxString& path)
 {
-    const DocKind kind = ChooseTemplate(PathToBytes(path)).m_kind;
+    wxDocTemplate* chosen = nullptr;
     for (wxDocTemplate* candidate : GetTemplatesVector()) {
         auto* t = dynamic_cast<CKindDocTemplate*>(candidate);
-        if (t && t->Texts().m_kind == kind)
-            return t;
+        if (t && &t->Kind() == &kind)
+            chosen = t;
     }
-    return nullptr;
+    if (!chosen)
+        return nullptr;
+    m_pChosen = chosen;
+    wxDocument* doc = CreateDocument(path, wxDOC_SILENT);
+    m_pChosen = nullptr;
+    return doc;
+}
+
+wxDocTemplate* CTavix2DocManager::FindTemplateForPath(const wxString&)
+{
+    return m_pChosen;
 }

@@ -1,16 +1,18 @@
 #include "shell/gui/DocWindows.h"
 
+#include "shell/DocumentKinds.h"
 #include "shell/MenuTables.h"
 #include "shell/RecentMenu.h"
 #include "shell/Tavix2App.h"
+#include "shell/gui/DocManager.h"
 #include "shell/gui/MainFrame.h"
 #include "shell/gui/WxConvertibleDoc.h"
 #include "shell/gui/WxText.h"
 
 #include <wx/filename.h>
 
-CDocWindows::CDocWindows(CTavix2App& app, wxDocManager& manager, CMainFrame& frame)
-    : m_app(app), m_manager(manager), m_frame(frame)
+CDocWindows::CDocWindows(const CDocumentKinds& kinds, CTavix2App& app, CTavix2DocManager& manager, CMainFrame& frame)
+    : m_kinds(kinds), m_app(app), m_manager(manager), m_frame(frame)
 {
 }
 
@@ -19,7 +21,7 @@ CWxConvertibleDoc* CDocWindows::OpenFile(const std::string& path)
     wxFileName name(PathFromBytes(path));
     name.MakeAbsolute();
     const std::string fullPath = PathToBytes(name.GetFullPath());
-    wxDocument* doc = m_manager.CreateDocument(PathFromBytes(fullPath), wxDOC_SILENT);
+    wxDocument* doc = m_manager.OpenAs(m_kinds.Choose(fullPath), PathFromBytes(fullPath));
     if (!doc)
         return nullptr;
     NoteRecentFile(fullPath);

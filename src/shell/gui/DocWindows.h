@@ -3,16 +3,20 @@
 
 #include <string>
 
+class CDocumentKinds;
 class CMainFrame;
 class CTavix2App;
 class CWxConvertibleDoc;
-class wxDocManager;
+class CTavix2DocManager;
 
 // The documents in their windows of the main window: File Open, the recent files,
 // dropped files, the command line and the batch run's rows open files here.
 class CDocWindows : public CBatchDocHost {
 public:
-    CDocWindows(CTavix2App& app, wxDocManager& manager, CMainFrame& frame);
+    CDocWindows(const CDocumentKinds& kinds, CTavix2App& app, CTavix2DocManager& manager, CMainFrame& frame);
+
+    // The kinds the windows open: File Open's filter is made of them.
+    const CDocumentKinds& Kinds() const { return m_kinds; }
 
     // Opens the file in a document window, or activates the window that shows it
     // already. Null when it did not open: then nothing is left behind and the recent
@@ -28,7 +32,8 @@ public:
 private:
     void NoteRecentFile(const std::string& path);
 
+    const CDocumentKinds& m_kinds;
     CTavix2App& m_app;
-    wxDocManager& m_manager;
+    CTavix2DocManager& m_manager;
     CMainFrame& m_frame;
 };

@@ -2,36 +2,26 @@
 
 #include "shell/MenuTables.h"
 
-namespace {
-
-std::string ExtensionWithoutDot(const DocTemplate& texts)
-{
-    return std::string(texts.m_pszExtension).substr(1);
-}
-
-}  // namespace
-
-CKindDocTemplate::CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const DocTemplate& texts,
-                                   const CWxTemplateFactory& factory)
-    : wxDocTemplate(&manager, wxString::FromUTF8(texts.m_pszFilterName),
-                    wxString::FromUTF8(PatternsInBothCases({ExtensionWithoutDot(texts)})), "",
-                    wxString::FromUTF8(ExtensionWithoutDot(texts)).Lower(), kTemplateDocName, kTemplateTypeName,
+CKindDocTemplate::CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const CDocumentKind& kind)
+    : wxDocTemplate(&manager, wxString::FromUTF8(kind.m_pszFilterName),
+                    wxString::FromUTF8(PatternsInBothCases({ExtensionWithoutDot(kind)})), "",
+                    wxString::FromUTF8(ExtensionWithoutDot(kind)).Lower(), kTemplateDocName, kTemplateTypeName,
                     nullptr, nullptr),
-      m_context(context), m_texts(texts), m_factory(factory)
+      m_context(context), m_kind(kind)
 {
 }
 
 wxDocument* CKindDocTemplate::DoCreateDocument()
 {
-    return m_factory.m_pNewDocument(m_context);
+    return m_kind.m_pWxTemplate->m_pNewDocument(m_context);
 }
 
 wxView* CKindDocTemplate::DoCreateView()
 {
-    return m_factory.m_pNewView(m_context);
+    return m_kind.m_pWxTemplate->m_pNewView(m_context);
 }
 
-const DocTemplate& TemplateTextsOf(const wxDocument& doc)
+const CDocumentKind& KindOf(const wxDocument& doc)
 {
-    return static_cast<const CKindDocTemplate*>(doc.GetDocumentTemplate())->Texts();
+    return static_cast<const CKindDocTemplate*>(doc.GetDocumentTemplate())->Kind();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/DocTemplates.h"
+#include "shell/DocumentKinds.h"
 #include "shell/gui/DocContext.h"
 
 #include <wx/docview.h>
@@ -10,23 +10,21 @@ struct CWxTemplateFactory {
     wxView* (*m_pNewView)(const CDocContext& context);
 };
 
-// The wx template of one document kind, named by the kind's template texts; the
-// document manager owns it once created.
+// The wx template of one document kind, made from the kind's row (which must name its
+// factory); the document manager owns it once created.
 class CKindDocTemplate : public wxDocTemplate {
 public:
-    CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const DocTemplate& texts,
-                     const CWxTemplateFactory& factory);
+    CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const CDocumentKind& kind);
 
-    const DocTemplate& Texts() const { return m_texts; }
+    const CDocumentKind& Kind() const { return m_kind; }
 
     wxDocument* DoCreateDocument() override;
     wxView* DoCreateView() override;
 
 private:
     CDocContext m_context;
-    const DocTemplate& m_texts;
-    const CWxTemplateFactory& m_factory;
+    const CDocumentKind& m_kind;
 };
 
-// The template texts of the document's kind (its menu resource, its filter name).
-const DocTemplate& TemplateTextsOf(const wxDocument& doc);
+// The kind of the document (its menu, its filter name, its help page).
+const CDocumentKind& KindOf(const wxDocument& doc);

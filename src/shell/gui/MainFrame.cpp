@@ -55,7 +55,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, CTavix2App& app, CDesktopServices&
       m_app(app), m_services(services), m_openFile(std::move(openFile))
 {
     SetIcon(ProgramIcon());
-    SetMenuBar(CreateMenuBarFor(kMainMenu));
+    SetMenuBar(CreateMenuBarFor(nullptr));
     CreateToolbar();
     CreateStatusPanes();
     SetDropTarget(new CFileDropTarget(m_openFile));
@@ -164,7 +164,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 
 wxWindow* CMainFrame::CreateChildFrame(wxDocument& doc, wxView& view)
 {
-    auto* child = new CChildFrame(&doc, &view, this, TemplateTextsOf(doc).m_nResourceId, m_app.m_recentFiles);
+    auto* child = new CChildFrame(&doc, &view, this, KindOf(doc), m_app.m_recentFiles);
     m_newestChild = child;
     return child;
 }

@@ -33,10 +33,10 @@ wxMenu* CreatePopup(const CPopupDef& popup)
 
 }  // namespace
 
-wxMenuBar* CreateMenuBarFor(int resourceId)
+wxMenuBar* CreateMenuBarFor(const CDocumentKind* kind)
 {
     auto* bar = new wxMenuBar;
-    for (const CPopupDef& popup : BuildMenu(resourceId))
+    for (const CPopupDef& popup : BuildMenu(kind))
         bar->Append(CreatePopup(popup), wxString::FromUTF8(popup.m_strTitle));
     UpdateRecentItems(*bar, {});
     return bar;

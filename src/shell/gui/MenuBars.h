@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+struct CDocumentKind;
 class wxMenuBar;
 
-// A menu bar from the menu tables (128 main, 129.. documents), each item with its
-// status-bar prompt.
-wxMenuBar* CreateMenuBarFor(int resourceId);
+// A menu bar from the menu tables (a document's of its kind; with none, the main
+// window's), each item with its status-bar prompt.
+wxMenuBar* CreateMenuBarFor(const CDocumentKind* kind);
 
 // Puts the recent files between the File menu's separators ("&1 path", ...), or the
 // disabled "Recent File" entry when there are none.

@@ -34,7 +34,7 @@ bool CTavix2WxApp::OnInit()
                               [this](const std::string& path) { m_windows->OpenFile(path); });
     SetTopWindow(m_pFrame);
     m_ui.AttachFrame(m_pFrame, &m_pFrame->Gauge());
-    m_windows = std::make_unique<CDocWindows>(m_app, *m_docManager, *m_pFrame);
+    m_windows = std::make_unique<CDocWindows>(m_kinds, m_app, *m_docManager, *m_pFrame);
     CreateTemplates();
     m_commands = std::make_unique<CAppCommands>(m_app, m_ports, *m_windows, *m_pFrame);
     m_pFrame->RefreshRecentMenus();
@@ -60,7 +60,8 @@ void CTavix2WxApp::CreateTemplates()
     const CDocContext context{m_app, m_ports, *m_pFrame};
     // Each template associates itself with the manager, which deletes it.
     for (const CDocumentKind& kind : m_kinds.All())
-        new CKindDocTemplate(*m_docManager, context, GetDocTemplate(kind.m_kind), *kind.m_pWxTemplate);
+        if (kind.m_pWxTemplate)
+            new CKindDocTemplate(*m_docManager, context, kind);
 }
 
 bool CTavix2WxApp::OnExceptionInMainLoop()

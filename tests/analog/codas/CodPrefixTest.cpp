@@ -5,17 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Reads every given prefix of bytes, longest first, from one file cut shorter each
 // time, and checks it against what the whole file gives: refused before the data
@@ -58,7 +51,8 @@ void CheckPrefixes(const std::vector<uint8_t>& bytes, std::vector<size_t> length
 
 TEST(CodPrefix, EveryPrefixOfTheSharedFile)
 {
-    const std::vector<uint8_t> bytes = FileBytes(SamplePath("codas/20190923-T1.WDQ"));
+    const std::string whole = ReadFileBytes(SamplePath("codas/20190923-T1.WDQ"));
+    const std::vector<uint8_t> bytes(whole.begin(), whole.end());
     ASSERT_EQ(bytes.size(), 577173u);
     std::vector<size_t> lengths;
     for (size_t n = 0; n <= 1300; ++n)

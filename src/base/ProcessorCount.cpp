@@ -1,4 +1,4 @@
-#include "bridge/ProcessorCount.h"
+#include "base/ProcessorCount.h"
 
 #include <bit>
 #include <cerrno>
