@@ -1,11 +1,11 @@
 #include "BridgeHarness.h"
 
+#include "support/ReadmeCommand.h"
 #include "support/TempConfig.h"
 #include "support/TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -96,17 +96,6 @@ std::vector<std::vector<std::string>> StubRecords()
 void ReleaseStub(int pid)
 {
     WriteFileBytes(StageDir() + "/release." + (pid == 0 ? std::string("all") : std::to_string(pid)), "");
-}
-
-std::string ReadmeCommand(const std::string& prefix)
-{
-    std::istringstream readme(ReadFileBytes(SourceDir() + "/README.md"));
-    for (std::string line; std::getline(readme, line);) {
-        const std::size_t start = line.find_first_not_of(' ');
-        if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
-            return line.substr(start);
-    }
-    return {};
 }
 
 std::string ReadmePythonClient()

@@ -36,9 +36,6 @@ std::vector<CStubRun> StubRuns();
 // Lets the blocking stub of that pid end; with 0, every one now and later.
 void ReleaseStub(int pid);
 
-// The README's command line that starts with prefix, without its indentation; "" when
-// there is none.
-std::string ReadmeCommand(const std::string& prefix);
 // The README's python3-dbus client line.
 std::string ReadmePythonClient();
 
