@@ -41,11 +41,16 @@ bool CTny::ReadFile()
         const int channels = head[4];
         m_nFrames = head[5] | head[6] << 8;
         m_fRate = static_cast<float>(head[7] | head[8] << 8);
+        // The header's counts are believed only as far as the file holds their frames.
+        if (file.Size() - kHeadSize < uint64_t(channels) * m_nFrames * 2) {
+            ReportError("The file is too short");
+            return false;
+        }
         if (!AllocateData(static_cast<std::size_t>(channels), m_nFrames, true))
             return false;
         const FramesRead read = ReadInterleavedFrames(file, FramePlacement(kHeadSize), m_nFrames, ChannelWords());
         if (read.m_nError != 0 || read.m_nWhole < m_nFrames) {
-            ReportError("The file is too short");
+            ReportError("The file could not be read");
             FreeData();
             return false;
         }
