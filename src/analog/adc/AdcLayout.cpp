@@ -52,7 +52,7 @@ bool AddRecord(AdcLayout& layout, uint64_t offset)
 // How many records follow each other from offset on, stride bytes apart, each with a
 // whole header that begins with the channel count; at most limit. The headers are read
 // in large blocks on the worker pool, the samples between them with them.
-uint64_t CountRecordsInStep(CFileSource& file, AdcLayout& layout, uint64_t offset, uint64_t limit)
+uint64_t CountRecordsInBlock(CFileSource& file, AdcLayout& layout, uint64_t offset, uint64_t limit)
 {
     if (offset > file.Size() || file.Size() - offset < kHeaderSize)
         return 0;
@@ -73,6 +73,21 @@ uint64_t CountRecordsInStep(CFileSource& file, AdcLayout& layout, uint64_t offse
     if (read.m_nError != 0 && layout.m_nReadError == 0)
         layout.m_nReadError = read.m_nError;
     return std::min(firstOther, read.m_nWhole);
+}
+
+// As CountRecordsInBlock, in blocks that start small and double, so a file whose records
+// are broken by filler every few records reads each byte about once, not a block per run.
+uint64_t CountRecordsInStep(CFileSource& file, AdcLayout& layout, uint64_t offset, uint64_t limit)
+{
+    uint64_t counted = 0;
+    for (uint64_t block = 16; counted < limit; block *= 2) {
+        const uint64_t want = std::min(block, limit - counted);
+        const uint64_t found = CountRecordsInBlock(file, layout, offset + counted * layout.m_nRecordSize, want);
+        counted += found;
+        if (found < want || layout.m_nReadError != 0)
+            break;
+    }
+    return counted;
 }
 
 // Notes the records from offset on, stride apart; false once the frame count is full.
