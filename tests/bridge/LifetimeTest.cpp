@@ -123,6 +123,9 @@ TEST(BridgeLifetime, AClientCallingJustAsTheServiceGoesIsServed)
         EXPECT_EQ(run.m_nStatus, 0) << run.m_strStdout << run.m_strStderr;
         EXPECT_NE(run.m_strStdout.find("tries 10 failed 0\n"), std::string::npos) << run.m_strStdout;
     }
+    // Each try's export was answered once its conversion started; wait for them all, so
+    // that none writes its record into the next test's stage.
+    EXPECT_EQ(WaitForStubRecords(kWorkers * kTries).size(), std::size_t{kWorkers * kTries});
 }
 
 TEST(BridgeLifetime, ExportsLeaveNoChildProcessBehind)
