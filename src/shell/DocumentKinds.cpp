@@ -2,7 +2,6 @@
 
 #include "base/CommaList.h"
 #include "base/PathFunctions.h"
-#include "shell/Tavix2App.h"
 
 #include <algorithm>
 

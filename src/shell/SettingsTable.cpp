@@ -15,6 +15,11 @@
 
 namespace {
 
+// The keys of a selection block: its count and the name/flag pair of each entry.
+constexpr const char kNumPar[] = "NumPar";
+constexpr std::string_view kParName = "ParName";
+constexpr std::string_view kParSel = "ParSel";
+
 // How a stored integer narrows into a byte member.
 uint8_t Low8(int value)
 {
@@ -123,23 +128,23 @@ std::vector<SettingRow> Rows(OptionSettings& s)
         {"C3dSelection", "Header", kOnSheet, IntField{&c3d.m_bHeader, 1}},
         {"C3dSelection", "AnalogData", kOnSheet, IntField{&c3d.m_bAnalogData, 1}},
         {"C3dSelection", "VideoData", kOnSheet, IntField{&c3d.m_bVideoData, 1}},
-        {"C3dSelection", "NumPar", kOnSheet, ListField{&c3d}},
+        {"C3dSelection", kNumPar, kOnSheet, ListField{&c3d}},
         {"VadSelection", "Header", kOnSheet, IntField{&s.m_vadSelection.m_bHeader, 1}},
         {"VadSelection", "AnalogData", kOnSheet, IntField{&s.m_vadSelection.m_bAnalogData, 1}},
-        {"VadSelection", "NumPar", kOnSheet, ListField{&s.m_vadSelection}},
+        {"VadSelection", kNumPar, kOnSheet, ListField{&s.m_vadSelection}},
         {"AdcSelection", "Header", kOnSheet, IntField{&s.m_adcSelection.m_bHeader, 1}},
         {"AdcSelection", "AnalogData", kOnSheet, IntField{&s.m_adcSelection.m_bAnalogData, 1}},
-        {"AdcSelection", "NumPar", kOnSheet, ListField{&s.m_adcSelection}},
+        {"AdcSelection", kNumPar, kOnSheet, ListField{&s.m_adcSelection}},
         {"MacSelection", "Header", kOnSheet, IntField{&mac.m_bHeader, 1}},
         {"MacSelection", "AnalogData", kOnSheet, IntField{&mac.m_bAnalogData, 1}},
-        {"MacSelection", "NumPar", kOnSheet, ListField{&mac}},
+        {"MacSelection", kNumPar, kOnSheet, ListField{&mac}},
         {"MacSelection", "Scale", kOnSheet, RealField{&mac.m_fScale, "0.001"}},
         {"CodasSelection", "Header", kOnSheet, IntField{&s.m_codasSelection.m_bHeader, 1}},
         {"CodasSelection", "AnalogData", kOnSheet, IntField{&s.m_codasSelection.m_bAnalogData, 1}},
-        {"CodasSelection", "NumPar", kOnSheet, ListField{&s.m_codasSelection}},
+        {"CodasSelection", kNumPar, kOnSheet, ListField{&s.m_codasSelection}},
         {"BtsSelection", "Header", kOnSheet, IntField{&s.m_btsSelection.m_bHeader, 1}},
         {"BtsSelection", "AnalogData", kOnSheet, IntField{&s.m_btsSelection.m_bAnalogData, 1}},
-        {"BtsSelection", "NumPar", kOnSheet, ListField{&s.m_btsSelection}},
+        {"BtsSelection", kNumPar, kOnSheet, ListField{&s.m_btsSelection}},
         {"ADC_Param", "RateIndex", kOnSheet, ByteField{&s.m_nAdcRateIndex, 0, Low8Below<4>}},
         {"ADC_Param", "Gen_Scale", kOnSheet, RealField{&s.m_fAdcGenScale, "0.00488"}},
     };
@@ -148,10 +153,9 @@ std::vector<SettingRow> Rows(OptionSettings& s)
 // The index n of a key "ParName<n>" as "ParName%d" spells it, or -1.
 int ParNameIndex(const std::string& key)
 {
-    constexpr std::string_view kPrefix = "ParName";
-    if (key.size() <= kPrefix.size() || !EqualsNoCase(std::string_view(key).substr(0, kPrefix.size()), kPrefix))
+    if (key.size() <= kParName.size() || !EqualsNoCase(std::string_view(key).substr(0, kParName.size()), kParName))
         return -1;
-    const std::string_view digits = std::string_view(key).substr(kPrefix.size());
+    const std::string_view digits = std::string_view(key).substr(kParName.size());
     if (digits.size() > 9 || (digits.size() > 1 && digits[0] == '0'))
         return -1;
     int n = 0;
@@ -228,11 +232,11 @@ void Load(const CSettingsStore& store, const SettingRow& row, const ListField& f
     const int numPar = store.GetInt(section, row.m_pszKey, 0);
     for (int i : StoredNameIndices(store, section, numPar)) {
         const std::string index = std::to_string(i);
-        std::string name = store.GetString(section, "ParName" + index);
+        std::string name = store.GetString(section, std::string(kParName) + index);
         if (name.empty())
             continue;
         block.m_arrParName.push_back(std::move(name));
-        block.m_arrParSel.push_back(Low8(store.GetInt(section, "ParSel" + index, 0)));
+        block.m_arrParSel.push_back(Low8(store.GetInt(section, std::string(kParSel) + index, 0)));
     }
     block.m_nNumPar = static_cast<int>(block.m_arrParName.size());
 }
@@ -282,8 +286,8 @@ void Save(CSettingsStore& store, const SettingRow& row, const ListField& f)
     store.WriteInt(row.m_pszSection, row.m_pszKey, static_cast<int>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const std::string index = std::to_string(i);
-        store.WriteString(row.m_pszSection, "ParName" + index, block.m_arrParName[i]);
-        store.WriteInt(row.m_pszSection, "ParSel" + index, block.m_arrParSel[i]);
+        store.WriteString(row.m_pszSection, std::string(kParName) + index, block.m_arrParName[i]);
+        store.WriteInt(row.m_pszSection, std::string(kParSel) + index, block.m_arrParSel[i]);
     }
 }
 
@@ -301,6 +305,11 @@ void Copy(const ListField& from, const ListField& to)
 }
 
 }  // namespace
+
+bool IsSelectionListKey(std::string_view key)
+{
+    return key == kNumPar || key.starts_with(kParName) || key.starts_with(kParSel);
+}
 
 void LoadOptionSettings(const CSettingsStore& store, OptionSettings& settings)
 {

@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/Settings.h"
 
+#include <string_view>
+
 class CSettingsStore;
 
 // The option values of the settings store, read, written and copied through one table
@@ -12,3 +14,6 @@ void SaveOptionSettings(const OptionSettings& settings, CSettingsStore& store);
 // The values the options sheet edits (every row but those of [Settings] and [Pellion]),
 // from one set into another.
 void CopySheetSettings(const OptionSettings& from, OptionSettings& to);
+
+// True for the keys of a selection block: "NumPar" and its "ParName<n>"/"ParSel<n>" pairs.
+bool IsSelectionListKey(std::string_view key);

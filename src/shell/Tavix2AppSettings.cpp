@@ -11,15 +11,9 @@
 
 namespace {
 
-// The keys of a selection list. The list is written whole or not at all: its indices
-// are renumbered on load, so single changed keys would mix two lists.
-bool IsSelectionListKey(std::string_view key)
-{
-    return key == "NumPar" || key.starts_with("ParName") || key.starts_with("ParSel");
-}
-
 // The values of now that differ from before or are new; a selection list with any
-// such value comes whole.
+// such value comes whole: its indices are renumbered on load, so single changed keys
+// would mix two lists.
 std::vector<SettingValue> ChangedSettings(const std::vector<SettingValue>& before,
                                           const std::vector<SettingValue>& now)
 {

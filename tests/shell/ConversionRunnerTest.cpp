@@ -69,8 +69,7 @@ protected:
     CScriptedUi m_ui;
     CTavix2App m_app;
     CDocumentKinds m_kinds{{.m_pszExtension = ".C3D", .m_pOpener = &OpenPlain},
-                          {.m_pszExtension = ".VAD", .m_pOpener = &OpenC3dWriter},
-                          {.m_pszFilterName = "BTS Files (*.emg)", .m_pszExtension = ".emg"}};
+                          {.m_pszExtension = ".VAD", .m_pOpener = &OpenC3dWriter}};
 };
 
 using Calls = std::vector<std::string>;

@@ -13,7 +13,7 @@
 class CDesktopServices;
 class CTavix2App;
 
-// The main window: menu 128, the toolbar whose Open button drops down the recent
+// The main window: its menu bar, the toolbar whose Open button drops down the recent
 // files, the two-pane status bar (pane 1 carries the exporters' gauge), the stored
 // placement and bar layout, dropped files. It makes the document windows, its tabs.
 class CMainFrame : public wxDocMDIParentFrame, public CChildFrameFactory {
