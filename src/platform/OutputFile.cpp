@@ -117,7 +117,6 @@ COutputFileSink::~COutputFileSink()
 int COutputFileSink::Open(const std::string& path)
 {
     Discard();
-    m_writeBack = CWriteBack();
     std::string target;
     struct stat st {};
     const int found = FollowLinks(path, target, st);
@@ -125,7 +124,7 @@ int COutputFileSink::Open(const std::string& path)
         return OpenOver(target, st);
     // A new name in a directory that takes no file is refused as the name itself would be.
     if (found == ENOENT)
-        return OpenTemp(target, nullptr);
+        return OpenTemp(target, std::nullopt);
     return OpenDirect(path);
 }
 
@@ -135,7 +134,7 @@ int COutputFileSink::OpenOver(const std::string& target, const struct stat& old)
 {
     if (const int denied = WriteDenied(target, old))
         return denied;
-    return OpenTemp(target, &old);
+    return OpenTemp(target, old.st_mode & 0777);
 }
 
 int COutputFileSink::OpenReplacing(const std::string& path, mode_t mode)
@@ -146,13 +145,7 @@ int COutputFileSink::OpenReplacing(const std::string& path, mode_t mode)
     const int found = FollowLinks(path, target, st);
     if (found != 0 && found != ENOENT)
         return found;
-    if (const int error = OpenTemp(target, nullptr))
-        return error;
-    if (::fchmod(m_fd, mode) == 0)
-        return 0;
-    const int error = errno;
-    Discard();
-    return error;
+    return OpenTemp(target, mode);
 }
 
 int COutputFileSink::OpenDirect(const std::string& path)
@@ -161,10 +154,12 @@ int COutputFileSink::OpenDirect(const std::string& path)
     return m_fd < 0 ? errno : 0;
 }
 
-// Created with mode 0666 so the umask applies as to any new file; an existing target
-// (old) hands on its permission bits.
-int COutputFileSink::OpenTemp(const std::string& target, const struct stat* old)
+// Without a mode the file is created 0666, so the umask applies as to any new file.
+// With one it is created 0600 and given the mode before anything is written, so no one
+// the mode shuts out can open it meanwhile and read what comes later.
+int COutputFileSink::OpenTemp(const std::string& target, std::optional<mode_t> mode)
 {
+    m_writeBack = CWriteBack();
     RemoveOutputLeftovers(target);
     std::minstd_rand random(static_cast<unsigned>(std::random_device{}()));
     m_pGuard = std::make_unique<CTempFileGuard>();
@@ -172,7 +167,7 @@ int COutputFileSink::OpenTemp(const std::string& target, const struct stat* old)
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         std::string temp = OutputTempName(target, ::getpid(), random);
         const CEndSignalsBlocked blocked;
-        m_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? 0600 : 0666);
         error = m_fd < 0 ? errno : 0;
         if (error == 0) {
             LockOutputTemp(m_fd);
@@ -185,9 +180,11 @@ int COutputFileSink::OpenTemp(const std::string& target, const struct stat* old)
         return error;
     }
     m_strTarget = target;
-    if (old)
-        ::fchmod(m_fd, old->st_mode & 0777);
-    return 0;
+    if (mode && ::fchmod(m_fd, *mode) != 0) {
+        error = errno;
+        Discard();
+    }
+    return error;
 }
 
 int COutputFileSink::Commit()

@@ -3,6 +3,7 @@
 #include "platform/WriteBack.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -43,7 +44,7 @@ private:
     int WriteBytes(const char* data, std::size_t size) override;
     int OpenOver(const std::string& target, const struct stat& old);
     int OpenDirect(const std::string& path);
-    int OpenTemp(const std::string& target, const struct stat* old);
+    int OpenTemp(const std::string& target, std::optional<mode_t> mode);
 
     int m_fd = -1;
     std::string m_strTarget;  // the name the temporary file is renamed to

@@ -348,7 +348,7 @@ TEST(ReplaceFile, ReplacesWhatStandsAtTheNameWithTheModeAsked)
         const std::string target = std::filesystem::canonical(path).string();
         EXPECT_EQ(ReadFileBytes(target), "new\n") << c.name;
         struct stat st {};
-        ASSERT_EQ(::stat(target.c_str(), &st), 0) << c.name;
+        EXPECT_EQ(::stat(target.c_str(), &st), 0) << c.name;
         EXPECT_EQ(st.st_mode & 07777, 0644u) << c.name;
         EXPECT_EQ(DirectoryNames(dir.Path()), c.names) << c.name;
     }
