@@ -100,7 +100,8 @@ void CSampleBuffer::Assign(bool bInt, size_t count, bool zeroed)
 void CSampleBuffer::AllocateBlock(std::span<CSampleBuffer* const> buffers, bool bInt, size_t count)
 {
     const size_t valueBytes = bInt ? sizeof(int16_t) : sizeof(float);
-    if (count > SIZE_MAX / valueBytes)
+    // Room for the rounding up to a page, which must not wrap.
+    if (count > (SIZE_MAX - kPageBytes) / valueBytes)
         throw std::bad_alloc();
     const size_t stride = BlockStride(count * valueBytes);
     if (!buffers.empty() && stride > SIZE_MAX / buffers.size())

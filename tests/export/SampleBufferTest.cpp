@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 TEST(SampleBuffer, ZeroFilledAtEverySizeAndKind)
@@ -71,6 +72,20 @@ TEST(SampleBuffer, BlockBuffersAreApartAndOutliveEachOther)
                 EXPECT_EQ(buffers[b].At(0), static_cast<double>(b + 1)) << count;
                 EXPECT_EQ(buffers[b].At(count - 1), static_cast<double>(b + 1)) << count;
             }
+        }
+    }
+}
+
+// A count whose bytes, rounded up to a page, would pass the top of the address space is
+// refused, not wrapped into a small block.
+TEST(SampleBuffer, BlockOfACountBeyondMemoryIsRefused)
+{
+    for (const bool ints : {true, false}) {
+        const std::size_t valueBytes = ints ? 2 : 4;
+        for (const std::size_t count : {(SIZE_MAX - 100) / valueBytes, SIZE_MAX / valueBytes, SIZE_MAX}) {
+            CSampleBuffer buffer;
+            CSampleBuffer* pointers[] = {&buffer};
+            EXPECT_THROW(CSampleBuffer::AllocateBlock(pointers, ints, count), std::bad_alloc) << count;
         }
     }
 }
