@@ -25,7 +25,7 @@ struct FramePlacement {
 
 // What a read of frames found.
 struct FramesRead {
-    uint64_t m_nWhole = 0;   // frames from 0 on that the file held whole
+    uint64_t m_nWhole = 0;   // frames from 0 on that the file held whole; 0 when the run stopped
     int m_nError = 0;        // errno of the first failed read, or 0
     bool m_bRefused = false;  // the decoder refused a frame; the others may be written or not
 };
@@ -72,7 +72,7 @@ public:
     CRun(const CFileSource& file, const FramePlacement& at, uint64_t frames, size_t frameBytes, Decode& decode)
         : m_file(file), m_at(at), m_nFrames(frames), m_nFrameBytes(frameBytes),
           m_nStride(at.m_nStride != 0 ? at.m_nStride : frameBytes),
-          m_nScratchBytes(std::max<size_t>(kChunkBytes, frameBytes)),
+          m_nScratchBytes(ScratchBytes(at, frames, frameBytes, m_nStride)),
           m_nJobFrames(kRunFrames * std::max<uint64_t>(1, kChunkBytes / (kRunFrames * m_nStride))), m_decode(decode)
     {
     }
@@ -90,10 +90,21 @@ public:
         }
         m_result.m_nWhole = m_nFrames;
         RunParallelFor(jobs, [&](unsigned worker, uint64_t job) { return ReadJob(scratch[worker].get(), job); });
+        // A stopped run leaves jobs unread, whose frames cannot count as whole.
+        if (m_result.m_nError != 0 || m_result.m_bRefused)
+            m_result.m_nWhole = 0;
         return m_result;
     }
 
 private:
+    // A chunk, or less where every frame asked for fits in less.
+    static size_t ScratchBytes(const FramePlacement& at, uint64_t frames, size_t frameBytes, uint64_t stride)
+    {
+        if (!at.m_offsets.empty() || frames - 1 >= kChunkBytes / stride)
+            return std::max(kChunkBytes, frameBytes);
+        return static_cast<size_t>((frames - 1) * stride) + frameBytes;
+    }
+
     uint64_t FrameStart(uint64_t f) const
     {
         return m_at.m_offsets.empty() ? m_at.m_nStart + f * m_nStride : m_at.m_offsets[f];

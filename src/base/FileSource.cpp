@@ -61,7 +61,8 @@ bool CFileSource::ReadAt(uint64_t offset, void* dest, size_t count, size_t& got)
         errno = EBADF;
         return false;
     }
-    return ReadFileAt(m_nFile, offset, static_cast<uint8_t*>(dest), count, got);
+    const size_t held = offset < m_nSize ? static_cast<size_t>(std::min<uint64_t>(count, m_nSize - offset)) : 0;
+    return ReadFileAt(m_nFile, offset, static_cast<uint8_t*>(dest), held, got);
 }
 
 size_t CFileSource::Read(void* dest, size_t count)

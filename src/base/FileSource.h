@@ -28,8 +28,8 @@ public:
     size_t Read(void* dest, size_t count);
     // Up to count bytes at offset, straight into dest: the position, the window and the
     // failure flag stay as they are, so several threads may read at once. got tells how
-    // many arrived (fewer at the end of the file); false on an operating-system error,
-    // with errno set.
+    // many arrived (fewer at the end of the file as Size gives it, so bytes added since the
+    // open are not read, as by Read); false on an operating-system error, with errno set.
     bool ReadAt(uint64_t offset, void* dest, size_t count, size_t& got) const;
     // True after an operating-system read error; such reads return what arrived before.
     bool Failed() const { return m_nError != 0; }

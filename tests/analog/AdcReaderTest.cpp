@@ -1,4 +1,6 @@
 #include "analog/adc/Adc.h"
+#include "analog/adc/AdcLayout.h"
+#include "base/FileSource.h"
 
 #include "analog/AnalogReadHarness.h"
 #include "support/AdcFixture.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <sys/stat.h>
@@ -423,3 +426,26 @@ TEST_F(AdcRead, UpdateRatesWritesTheVideoRate)
 }
 
 }  // namespace
+
+// A read that failed during the walk is what the sample read reports, whether records
+// before it were whole or the first was already cut short.
+TEST(AdcSamples, TheWalksReadErrorIsReportedWithOrWithoutWholeRecords)
+{
+    CTempDir dir;
+    const std::string path = dir.File("short.adc");
+    WriteFileBytes(path, std::string(64, '\0'));
+    CFileSource file;
+    FileErrorCause cause{};
+    ASSERT_TRUE(file.Open(path, cause));
+    for (const uint64_t firstRecord : {uint64_t{10}, uint64_t{62}}) {
+        AdcLayout layout;
+        layout.m_nChannels = 2;
+        layout.m_nRecordSize = 14;
+        layout.m_records = {firstRecord};
+        layout.m_nReadError = EIO;
+        std::vector<int16_t> a(1), b(1);
+        int error = 0;
+        ReadAdcSamples(file, layout, {a.data(), b.data()}, error);
+        EXPECT_EQ(error, EIO) << firstRecord;
+    }
+}

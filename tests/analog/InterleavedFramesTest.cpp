@@ -112,6 +112,7 @@ TEST(InterleavedFrames, AFailedReadGivesItsErrorAndNoFrames)
     int16_t* dest[] = {channel.data()};
     const FramesRead read = ReadInterleavedFrames(closed, FramePlacement(0), channel.size(), dest);
     EXPECT_EQ(read.m_nError, EBADF);
+    EXPECT_EQ(read.m_nWhole, 0u);
 }
 
 }  // namespace

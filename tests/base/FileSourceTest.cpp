@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
 #include <sys/stat.h>
 #include <vector>
@@ -97,6 +98,25 @@ TEST(FileSource, ReadAtLeavesThePositionAndComesBackShortAtTheEnd)
     size_t n = 99;
     EXPECT_FALSE(closed.ReadAt(0, first, 1, n));
     EXPECT_EQ(n, 0u);
+}
+
+// Bytes a file gains after the open are past its end for both kinds of read.
+TEST(FileSource, BytesAddedAfterTheOpenAreReadByNeither)
+{
+    CountingFile f;
+    CFileSource& file = f.file;
+    {
+        std::ofstream grow(f.dir.File("f"), std::ios::binary | std::ios::app);
+        grow << std::string(1000, 'x');
+    }
+    uint8_t tail[100] = {};
+    size_t n = 99;
+    ASSERT_TRUE(file.ReadAt(199990, tail, sizeof tail, n));
+    EXPECT_EQ(n, 10u);
+    ASSERT_TRUE(file.ReadAt(200000, tail, sizeof tail, n));
+    EXPECT_EQ(n, 0u);
+    file.Seek(199990);
+    EXPECT_EQ(file.Read(tail, sizeof tail), 10u);
 }
 
 TEST(FileSource, OpensOnlyRegularFiles)

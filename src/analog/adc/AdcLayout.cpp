@@ -177,6 +177,8 @@ uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::v
     const auto cut = std::find_if(records.begin(), records.end(),
                                   [&](uint64_t at) { return at + sampleBytes > file.Size(); });
     const auto whole = static_cast<uint32_t>(cut - records.begin());
+    // The walk's failure came first, and stands also when no record is whole.
+    error = layout.m_nReadError;
     if (whole == 0)
         return 0;
     FramePlacement at(records[0], layout.m_nRecordSize);
@@ -184,6 +186,7 @@ uint32_t ReadAdcSamples(CFileSource& file, const AdcLayout& layout, const std::v
         if (records[r] != records[0] + r * layout.m_nRecordSize)
             at.m_offsets = std::span(records).first(whole);
     const FramesRead read = ReadInterleavedFrames(file, at, whole, dest);
-    error = layout.m_nReadError != 0 ? layout.m_nReadError : read.m_nError;
+    if (error == 0)
+        error = read.m_nError;
     return static_cast<uint32_t>(read.m_nWhole);
 }
