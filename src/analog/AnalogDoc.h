@@ -58,11 +58,6 @@ public:
 
 protected:
     void EmptyReader() override { GetReader().Empty(); }
-    // The C3D export asks before overwriting even during a batch run.
-    CExportResult RunC3dExport(const std::string& outputPath, CExportWriter& writer)
-    {
-        return RunExport(outputPath, writer, 0xFFFF, true);
-    }
 
 private:
     bool m_bDecimalsOnly;
@@ -88,8 +83,10 @@ public:
     {
         if (!kFormat.m_pExportC3d)
             return CExportResult::NotDone();
-        return kFormat.m_pExportC3d(m_reader, GetApp(), outputPath,
-                                    [&](CExportWriter& writer) { return RunC3dExport(outputPath, writer); });
+        // The C3D export asks before overwriting even during a batch run.
+        return kFormat.m_pExportC3d(m_reader, GetApp(), outputPath, [&](CExportWriter& writer) {
+            return RunExport(outputPath, writer, 0xFFFF, true);
+        });
     }
     void OnDefaultsAccepted() override
     {

@@ -15,6 +15,12 @@ constexpr std::size_t kHeaderBytes = 22;
 constexpr std::size_t kChanDescBytes = 48;
 constexpr uint32_t kMaxFrames = 65535;  // the frame counter is 16 bits wide
 
+// The frames follow the header and the channel descriptions.
+uint64_t DataStart(int channels)
+{
+    return kHeaderBytes + kChanDescBytes * static_cast<uint64_t>(channels);
+}
+
 uint32_t ReadLong(CByteReader& in)
 {
     const uint32_t low = in.ReadWord();
@@ -114,7 +120,7 @@ bool CVad::CheckDataSize(uint64_t fileSize)
         return false;
     }
     const uint64_t channels = static_cast<uint64_t>(m_nChannels);
-    const uint64_t needed = kHeaderBytes + kChanDescBytes * channels + 2 * channels * m_nFrames;
+    const uint64_t needed = DataStart(m_nChannels) + 2 * channels * m_nFrames;
     if (m_nFrames > kMaxFrames || fileSize < needed) {
         ReportError("Error reading data from file");
         return false;
@@ -122,11 +128,10 @@ bool CVad::CheckDataSize(uint64_t fileSize)
     return true;
 }
 
-// The frames follow the channel descriptions; the size check found them all in the file.
+// The size check found every frame in the file.
 bool CVad::ReadData(CFileSource& file)
 {
-    const uint64_t start = kHeaderBytes + kChanDescBytes * static_cast<uint64_t>(m_nChannels);
-    const FramesRead read = ReadInterleavedFrames(file, FramePlacement(start), m_nFrames, ChannelWords());
+    const FramesRead read = ReadInterleavedFrames(file, FramePlacement(DataStart(m_nChannels)), m_nFrames, ChannelWords());
     if (read.m_nError != 0 || read.m_nWhole < m_nFrames) {
         ReportError("Error reading data from file");
         return false;
