@@ -91,6 +91,8 @@ void RunCase(benchmark::State& state, const ConvertTrial& trial, const ExportCas
     r.sampleMb = static_cast<double>(trial.m_nSampleBytes) / 1e6;
     for (auto _ : state) {
         fs::remove(output);
+        // Each export starts with nothing of the last iteration's copies still to write back.
+        ::sync();
         const CTimedRun run = RunTimed({g_program, "--convert", input, output}, "/dev/null");
         const CTimedRun durable = DurableCopy(input, output);
         const CTimedRun cat = RunTimed({"/bin/cat", input, output}, copy);
@@ -189,6 +191,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the trials were not written\n");
         return 1;
     }
+    ::sync();
     for (const ConvertTrial* t : trials) {
         for (const ExportCase& c : kCases)
             benchmark::RegisterBenchmark(CaseName(*t, c).c_str(),

@@ -27,9 +27,9 @@ bool WriteC3d(const std::string& path, uint16_t points, uint16_t channels, uint3
     f.SetShape(points, channels, 10, frames);
     const uint32_t pointWords = 4u * points;
     f.SetGenerator([pointWords](uint32_t frame, uint32_t v) {
-        const uint32_t mix = frame * 7919u + v * 104729u;
         if (v >= pointWords)
-            return 2048.0 + static_cast<double>(mix % 2001u) - 1000.0;
+            return static_cast<double>(Emg(frame, static_cast<int>(v)));
+        const uint32_t mix = frame * 7919u + v * 104729u;
         return v % 4 == 3 ? 0x0302 : static_cast<double>(mix % 40001u) - 20000.0;
     });
     f.AddGroup(-1, "POINT");
