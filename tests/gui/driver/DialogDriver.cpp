@@ -2,6 +2,7 @@
 
 #include "DialogControls.h"
 #include "Report.h"
+#include "ScriptActions.h"
 #include "ScriptQueues.h"
 #include "ScriptRunner.h"
 
@@ -33,7 +34,7 @@ std::string DialogsBeneath(const wxDialog& dialog)
 void CDialogDriver::ReportParent(const wxMessageDialogBase& box)
 {
     const wxWindow* parent = box.GetParent();
-    auto* app = dynamic_cast<CTavix2WxApp*>(wxApp::GetInstance());
+    auto* app = DrivenAppIfAny();
     m_report.Line("box over: " + std::string(!parent                                      ? "nothing"
                                              : app && parent == app->MainFrame() ? "main window"
                                                                                         : ToBytes(parent->GetName())));

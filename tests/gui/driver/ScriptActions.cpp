@@ -24,6 +24,11 @@ CTavix2WxApp& DrivenApp()
     return *static_cast<CTavix2WxApp*>(wxApp::GetInstance());
 }
 
+CTavix2WxApp* DrivenAppIfAny()
+{
+    return dynamic_cast<CTavix2WxApp*>(wxApp::GetInstance());
+}
+
 wxFrame* ActiveFrame()
 {
     CMainFrame* main = DrivenApp().MainFrame();

@@ -25,6 +25,8 @@ T* OpenModal()
 
 // The program under test: the driver runs inside it, as code of its wx application.
 CTavix2WxApp& DrivenApp();
+// The same, or null while no wx application of the program exists (start-up, end).
+CTavix2WxApp* DrivenAppIfAny();
 // The active document window, else the main window.
 wxFrame* ActiveFrame();
 // The tree of the active document window; null when there is none.

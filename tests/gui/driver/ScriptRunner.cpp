@@ -48,7 +48,7 @@ std::string After(const std::string& line, std::size_t n)
 
 CTavix2WxApp* RunningDesktop()
 {
-    auto* app = dynamic_cast<CTavix2WxApp*>(wxApp::GetInstance());
+    auto* app = DrivenAppIfAny();
     return app && app->MainFrame() && app->MainFrame()->IsShown() ? app : nullptr;
 }
 
@@ -111,7 +111,7 @@ int CScriptRunner::FilterEvent(wxEvent& event)
             m_timer->Start(20);
         }
     } else if (type == wxEVT_DESTROY && m_timer) {
-        auto* app = dynamic_cast<CTavix2WxApp*>(wxApp::GetInstance());
+        auto* app = DrivenAppIfAny();
         if (app && event.GetEventObject() == app->MainFrame())
             m_timer.reset();
     }
