@@ -36,10 +36,6 @@ struct CDocumentKind {
 // The kind's extension without its dot: "C3D".
 std::string ExtensionWithoutDot(const CDocumentKind& kind);
 
-// The framework's names shared by every template: document name and file-type name.
-inline constexpr const char* kTemplateDocName = "Tavix2";
-inline constexpr const char* kTemplateTypeName = "Tavix2 Document";
-
 // One table of document kinds, in the order the File Open filter's "All Supported
 // Files" lists them. The program's is src/main/DocumentKinds.cpp; a test may make its
 // own.

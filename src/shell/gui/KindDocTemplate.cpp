@@ -2,6 +2,14 @@
 
 #include "shell/MenuTables.h"
 
+namespace {
+
+// The framework's names shared by every template: document name and file-type name.
+constexpr const char* kTemplateDocName = "Tavix2";
+constexpr const char* kTemplateTypeName = "Tavix2 Document";
+
+}  // namespace
+
 CKindDocTemplate::CKindDocTemplate(wxDocManager& manager, const CDocContext& context, const CDocumentKind& kind)
     : wxDocTemplate(&manager, wxString::FromUTF8(kind.m_pszFilterName),
                     wxString::FromUTF8(PatternsInBothCases({ExtensionWithoutDot(kind)})), "",
